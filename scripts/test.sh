@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything twice (normal, and with address+undefined sanitizers) and runs every test on both.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh || exit 1
+jobs=$(nproc)
+status=0
+run_build() {
+  local dir=$1; shift
+  echo "=== $dir ==="
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$jobs" || return 1
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_SANITIZE=ON -DTESS_BENCH=OFF || status=1
+exit $status
