@@ -31,11 +31,12 @@ function(tess_add_area_tree root)
   endforeach()
 endfunction()
 
-# tess_library(<name> [DIRS dir...] [DEPS target...])
-# A static library of every .cpp under the given folders (default: the current one);
-# header-only when there is none. Includes are written from the repository root.
+# tess_library(<name> [DIRS dir...] [EXCLUDE dir...] [DEPS target...])
+# A static library of every .cpp under the given folders (default: the current one),
+# leaving out those under EXCLUDE; header-only when there is none. Includes are written
+# from the repository root.
 function(tess_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   if(NOT A_DIRS)
     set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -43,6 +44,10 @@ function(tess_library name)
   foreach(dir ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${A_EXCLUDE})
+    get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
