@@ -1,0 +1,112 @@
+#include "core/base/RandomUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <random>
+
+#include "core/base/MathUtil.h"
+
+namespace {
+std::mt19937& generator() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+
+void removeAll(std::string& text, std::string_view what) {
+    if (what.empty()) return;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+}
+}  // namespace
+
+float RandomUtils::RemapValue(float from, float fromMin, float fromMax, float toMin, float toMax) {
+    return (from - fromMin) / (fromMax - fromMin) * (toMax - toMin) + toMin;
+}
+
+bool RandomUtils::IsParallel(engine::Vector3 v1, engine::Vector3 v2) {
+    if (glm::dot(v1, v1) < 0.0001f || glm::dot(v2, v2) < 0.0001f) return true;
+    engine::Vector3 c = glm::cross(v1, v2);
+    return glm::dot(c, c) < 1e-10f;
+}
+
+engine::Vector3 RandomUtils::CleanUpVector(engine::Vector3 pos, float roundMultiple) {
+    return MathUtil::LimitDecimalSpaces(MathUtil::RoundToMultiple(pos, roundMultiple), 3);
+}
+
+engine::Vector3Int RandomUtils::Vector3ToVector3Int(engine::Vector3 pos) {
+    return {MathUtil::RoundToInt(pos.x), MathUtil::RoundToInt(pos.y), MathUtil::RoundToInt(pos.z)};
+}
+
+engine::Vector3 RandomUtils::GetMedianVector(std::vector<engine::Vector3>& vectors) {
+    if (vectors.empty()) return engine::Vector3(0);
+    std::sort(vectors.begin(), vectors.end(),
+              [](const engine::Vector3& a, const engine::Vector3& b) { return glm::dot(a, a) < glm::dot(b, b); });
+    return vectors[vectors.size() / 2];
+}
+
+int RandomUtils::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator());
+}
+
+void RandomUtils::Seed(std::uint32_t seed) { generator().seed(seed); }
+
+std::string RandomUtils::RandomString(int length) {
+    std::string s;
+    if (length <= 0) return s;
+    s.resize(static_cast<std::size_t>(length));
+    for (char& c : s) c = IdAlphabet[static_cast<std::size_t>(Range(0, static_cast<int>(IdAlphabet.size())))];
+    return s;
+}
+
+std::string RandomUtils::GetDaySuffix(int day) {
+    switch (day) {
+        case 1: case 21: case 31: return "st";
+        case 2: case 22: return "nd";
+        case 3: case 23: return "rd";
+        default: return "th";
+    }
+}
+
+std::string RandomUtils::TrimBrTag(std::string source) {
+    constexpr std::string_view br = "<br>";
+    while (source.starts_with(br)) source.erase(0, br.size());
+    while (source.ends_with(br)) source.erase(source.size() - br.size());
+    return source;
+}
+
+std::string RandomUtils::TrimTags(std::string value) {
+    for (std::string_view tag : {"<b>", "</b>", "<i>", "</i>", "<br>", "</br>"}) removeAll(value, tag);
+    return value;
+}
+
+std::string RandomUtils::SanitizeString(std::string value) {
+    value = TrimTags(std::move(value));
+    constexpr std::string_view removed = "@,.;'<>{}[]/\"\\`";
+    std::erase_if(value, [&](char c) { return removed.find(c) != std::string_view::npos; });
+    return value;
+}
+
+std::string RandomUtils::CapitalizeFirstLetter(std::string value) {
+    if (!value.empty()) value[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+    return value;
+}
+
+std::string RandomUtils::Truncate(const std::string& value, int maxChars, bool addEllipsis) {
+    if (static_cast<int>(value.size()) <= maxChars) return value;
+    std::size_t keep = static_cast<std::size_t>(std::max(0, addEllipsis ? maxChars - 3 : maxChars));
+    return value.substr(0, keep) + "...";
+}
+
+std::string RandomUtils::GetCultureAwareDateFormat(DateTime dt) {
+    std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(dt)};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(ymd.day()), static_cast<unsigned>(ymd.month()),
+                  static_cast<int>(ymd.year()));
+    return buf;
+}
+
+engine::Color RandomUtils::GetLegibleTextColor(engine::Color background) {
+    float luma = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+    return luma > 0.5f ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+}

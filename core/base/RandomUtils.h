@@ -1,0 +1,68 @@
+// Static helpers used all over the game: vector clean-up onto the grid raster, random
+// identifiers, cleaning and shortening of player texts, list helpers and a legible text
+// colour. Random draws come from one shared seedable generator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/base/DateTime.h"
+#include "engine/math/Types.h"
+
+class RandomUtils {
+public:
+    static constexpr std::string_view IdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+    // Geometric members.
+    static float RemapValue(float from, float fromMin, float fromMax, float toMin, float toMax);
+    static bool IsParallel(engine::Vector3 v1, engine::Vector3 v2);
+    // Each component to a multiple of roundMultiple, then to 3 decimals.
+    static engine::Vector3 CleanUpVector(engine::Vector3 pos, float roundMultiple);
+    static engine::Vector3Int Vector3ToVector3Int(engine::Vector3 pos);
+    // Sorts in place by squared length and gives the element at size / 2 (zero when empty).
+    static engine::Vector3 GetMedianVector(std::vector<engine::Vector3>& vectors);
+
+    // Random members. Integer in [minInclusive, maxExclusive).
+    static int Range(int minInclusive, int maxExclusive);
+    static void Seed(std::uint32_t seed);
+    // `length` characters drawn uniformly from IdAlphabet; "" for 0 or less. No uniqueness check.
+    static std::string RandomString(int length);
+
+    // Text members.
+    static std::string GetDaySuffix(int day);
+    static std::string TrimBrTag(std::string source);
+    static std::string TrimTags(std::string value);
+    static std::string SanitizeString(std::string value);
+    static std::string CapitalizeFirstLetter(std::string value);
+    static std::string Truncate(const std::string& value, int maxChars, bool addEllipsis);
+    // Day first: the game runs under the invariant culture.
+    static std::string GetCultureAwareDateFormat(DateTime dt);
+
+    template <class T>
+    static bool FindFirstCommonElement(const std::vector<T>& list1, const std::vector<T>& list2, T& firstCommon) {
+        for (const T& a : list1)
+            for (const T& b : list2)
+                if (a == b) {
+                    firstCommon = a;
+                    return true;
+                }
+        firstCommon = T{};
+        return false;
+    }
+
+    template <class T>
+    static void ShuffleList(std::vector<T>& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            int k = Range(0, n);
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+
+    // Opaque black on light backgrounds, opaque white on dark ones; alpha ignored.
+    static engine::Color GetLegibleTextColor(engine::Color background);
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/base/Colorx.h"
+#include "core/base/Globals.h"
+#include "core/base/MathUtil.h"
+#include "core/base/RandomUtils.h"
+
+namespace {
+
+TEST(MathUtil, RoundingGoesHalfToEven) {
+    struct Case { float value, multiple, expected; };
+    for (Case c : {Case{0.75f, 0.5f, 1.0f}, Case{0.25f, 0.5f, 0.0f}, Case{2.5f, 1, 2}, Case{3.5f, 1, 4},
+                   Case{-0.5f, 1, 0}, Case{-2.5f, 1, -2}, Case{135, 90, 180}, Case{45, 90, 0}})
+        EXPECT_EQ(MathUtil::RoundToMultiple(c.value, c.multiple), c.expected) << c.value << " / " << c.multiple;
+    EXPECT_FLOAT_EQ(MathUtil::LimitDecimalSpaces(0.125f, 2), 0.12f);
+    EXPECT_FLOAT_EQ(MathUtil::LimitDecimalSpaces(0.375f, 2), 0.38f);
+    EXPECT_EQ(MathUtil::RoundEulerToOrtho({-45, 45, 135}), engine::Vector3(0, 0, 180));
+    EXPECT_EQ(RandomUtils::Vector3ToVector3Int({0.5f, 1.5f, -0.5f}), engine::Vector3Int(0, 2, 0));
+    engine::Vector3 onRaster{0.03f, 0.045f, -0.015f};
+    EXPECT_EQ(RandomUtils::CleanUpVector(onRaster, 0.015f), onRaster);
+}
+
+TEST(MathUtil, TimeTexts) {
+    EXPECT_EQ(MathUtil::FloatToHoursMinutesSeconds(125.4f), "0:02:05");
+    EXPECT_EQ(MathUtil::FloatToHoursMinutesSeconds(59.5f), "0:01:00");
+    EXPECT_EQ(MathUtil::FloatToHoursMinutesSeconds(0), "0:00:00");
+    EXPECT_EQ(MathUtil::FloatToHoursMinutesSeconds(3725), "1:02:05");
+}
+
+TEST(MathUtil, CoordinatesToRad) {
+    EXPECT_FLOAT_EQ(MathUtil::CoordinatesToRad(0, -1), 4.712389f);
+    EXPECT_FLOAT_EQ(MathUtil::CoordinatesToRad(1, -1), 7 * 3.1415927f / 4);
+    EXPECT_FLOAT_EQ(MathUtil::CoordinatesToRad(-1, 1), 3 * 3.1415927f / 4);
+    EXPECT_EQ(MathUtil::CoordinatesToRad(NAN, 1), 0);
+}
+
+TEST(RandomUtils, GeometricHelpers) {
+    EXPECT_TRUE(RandomUtils::IsParallel({0, 0, 0}, {1, 2, 3}));
+    EXPECT_TRUE(RandomUtils::IsParallel({1, 0, 0}, {-2, 0, 0}));
+    EXPECT_FALSE(RandomUtils::IsParallel({1, 0, 0}, {0, 1, 0}));
+    std::vector<engine::Vector3> v{{4, 0, 0}, {1, 0, 0}, {3, 0, 0}, {2, 0, 0}};
+    EXPECT_EQ(RandomUtils::GetMedianVector(v), engine::Vector3(3, 0, 0));
+    EXPECT_EQ(v[0], engine::Vector3(1, 0, 0));
+}
+
+TEST(RandomUtils, Texts) {
+    for (int d : {11, 12, 13}) EXPECT_EQ(RandomUtils::GetDaySuffix(d), "th");
+    EXPECT_EQ(RandomUtils::GetDaySuffix(31), "st");
+    EXPECT_EQ(RandomUtils::GetDaySuffix(22), "nd");
+    EXPECT_EQ(RandomUtils::TrimBrTag("<br><br>a<br>b<br>"), "a<br>b");
+    EXPECT_EQ(RandomUtils::SanitizeString("<b>Ann</b>"), "Ann");
+    EXPECT_EQ(RandomUtils::SanitizeString("a@b.c"), "abc");
+    EXPECT_EQ(RandomUtils::Truncate("ABCDEFGHIJKLMNOPQRST", 15, true), "ABCDEFGHIJKL...");
+    EXPECT_EQ(RandomUtils::Truncate("ABCDEFGHIJKLMNO", 15, true), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter(""), "");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter("abc"), "Abc");
+    EXPECT_EQ(RandomUtils::RandomString(0), "");
+    using namespace std::chrono;
+    EXPECT_EQ(RandomUtils::GetCultureAwareDateFormat(local_days{2021y / March / 4}), "04/03/2021");
+}
+
+TEST(RandomUtils, ListHelpers) {
+    int common = -1;
+    EXPECT_TRUE(RandomUtils::FindFirstCommonElement<int>({3, 1, 2}, {2, 1}, common));
+    EXPECT_EQ(common, 1);
+    EXPECT_FALSE(RandomUtils::FindFirstCommonElement<int>({3}, {2}, common));
+    EXPECT_EQ(common, 0);
+    std::vector<int> one{7};
+    RandomUtils::ShuffleList(one);
+    EXPECT_EQ(one, std::vector<int>{7});
+    EXPECT_EQ(RandomUtils::GetLegibleTextColor({1, 1, 0, 1}), (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(RandomUtils::GetLegibleTextColor({0, 0, 1, 1}), (engine::Color{1, 1, 1, 1}));
+}
+
+void expectColor(engine::Color c, float r, float g, float b) {
+    EXPECT_NEAR(c.r, r, 1e-4);
+    EXPECT_NEAR(c.g, g, 1e-4);
+    EXPECT_NEAR(c.b, b, 1e-4);
+}
+
+TEST(Colorx, HueTakesTheShorterWayAndWraps) {
+    expectColor(Colorx::Slerp({1, 0, 0, 1}, {0, 0, 1, 1}, 0.5f), 1, 0, 1);  // magenta, not green
+    // Hue 0.9 to 0.1 crosses 0: halfway is pure red (hue 0), not cyan.
+    engine::Color a = HSBColor{0.9f, 1, 1, 1}.ToColor(), b = HSBColor{0.1f, 1, 1, 1}.ToColor();
+    expectColor(Colorx::Slerp(a, b, 0.5f), 1, 0, 0);
+    EXPECT_NEAR(HSBColor::FromColor(Colorx::Slerp(a, b, 0.25f)).h, 0.95f, 1e-4);
+    // From black the hue is the colour's all the way.
+    HSBColor quarter = HSBColor::FromColor(Colorx::Slerp({0, 0, 0, 1}, {0, 1, 0, 1}, 0.25f));
+    EXPECT_NEAR(quarter.h, 1.0f / 3, 1e-4);
+    EXPECT_NEAR(quarter.b, 0.25f, 1e-4);
+    // t is clamped.
+    expectColor(Colorx::Slerp({1, 0, 0, 1}, {0, 0, 1, 1}, 7), 0, 0, 1);
+}
+
+TEST(Globals, Constants) {
+    EXPECT_EQ(Globals::GridSize, 0.03f);
+    EXPECT_EQ(Globals::CustomPuzzleFileExtension, ".cube");
+    EXPECT_EQ(Globals::PuzzleAnchorKey, "PuzzleAnchor");
+}
+
+}  // namespace
