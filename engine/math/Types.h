@@ -3,9 +3,13 @@
 // that differ (Euler order, look rotation) live in the math helpers beside this file.
 #pragma once
 
+#ifndef GLM_FORCE_XYZW_ONLY
 #define GLM_FORCE_XYZW_ONLY
+#endif
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -17,10 +21,21 @@ using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;  // note: GLM's constructor order is (w, x, y, z)
 using Matrix4x4 = glm::mat4;
 
-// Four floats from 0 to 1.
-struct Color {
-    float r = 0, g = 0, b = 0, a = 1;
-    friend bool operator==(const Color&, const Color&) = default;
-};
+// A quaternion from its components in stored order (x, y, z, w), as files write them.
+inline Quaternion quaternionXYZW(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
+
+// Axis directions: right = +x, up = +y, forward = +z.
+namespace Vec3 {
+inline constexpr Vector3 zero{0.f, 0.f, 0.f};
+inline constexpr Vector3 one{1.f, 1.f, 1.f};
+inline constexpr Vector3 right{1.f, 0.f, 0.f};
+inline constexpr Vector3 left{-1.f, 0.f, 0.f};
+inline constexpr Vector3 up{0.f, 1.f, 0.f};
+inline constexpr Vector3 down{0.f, -1.f, 0.f};
+inline constexpr Vector3 forward{0.f, 0.f, 1.f};
+inline constexpr Vector3 back{0.f, 0.f, -1.f};
+}  // namespace Vec3
+
+inline constexpr Quaternion kIdentity{1.f, 0.f, 0.f, 0.f};
 
 }  // namespace engine
