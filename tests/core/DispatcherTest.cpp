@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/commands/ControllerActions.h"
+#include "core/commands/Dispatcher.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder {
+    std::string name;
+    void OnAction(const ControllerAction& a) { g_calls.push_back(name + ":" + std::to_string(int(a.type))); }
+    void Other(const ControllerAction& a) { g_calls.push_back(name + "/other:" + std::to_string(int(a.type))); }
+};
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dispatcher::ClearRegistrations();
+        g_calls.clear();
+    }
+    void TearDown() override { Dispatcher::ClearRegistrations(); }
+};
+
+TEST_F(DispatcherTest, RegistrationsKeepOrderAndCountDuplicates) {
+    Recorder a{"a"}, b{"b"};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;  // calls for one QUIT (14)
+    } steps[] = {
+        {"empty bus", [] {}, {}},
+        {"a, b", [&] { Dispatcher::Register(&a, &Recorder::OnAction); Dispatcher::Register(&b, &Recorder::OnAction); },
+         {"a:14", "b:14"}},
+        {"a twice", [&] { Dispatcher::Register(&a, &Recorder::OnAction); }, {"a:14", "b:14", "a:14"}},
+        {"unregister removes the latest", [&] { Dispatcher::Unregister(&a, &Recorder::OnAction); }, {"a:14", "b:14"}},
+        {"unknown handler leaves the list", [&] { Dispatcher::Unregister(&a, &Recorder::Other); }, {"a:14", "b:14"}},
+        {"same method, other owner", [&] { Recorder c{"c"}; Dispatcher::Unregister(&c, &Recorder::OnAction); },
+         {"a:14", "b:14"}},
+        {"other method of a", [&] { Dispatcher::Register(&a, &Recorder::Other); }, {"a:14", "b:14", "a/other:14"}},
+        {"clear", [] { Dispatcher::ClearRegistrations(); }, {}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        g_calls.clear();
+        Dispatcher::Dispatch(QuitAction());
+        EXPECT_EQ(g_calls, s.expected) << s.what;
+    }
+}
+
+struct Nester {
+    Recorder* late = nullptr;
+    void OnAction(const ControllerAction& a) {
+        g_calls.push_back("nester:" + std::to_string(int(a.type)));
+        if (a.type == ControllerActionType::RECALIBRATE) {
+            Dispatcher::Register(late, &Recorder::OnAction);      // not called for this command
+            Dispatcher::Unregister(this, &Nester::OnAction);      // still here for this command's others
+            Dispatcher::Dispatch(RecenterAction());               // runs whole, with the new list
+        }
+    }
+};
+
+TEST_F(DispatcherTest, NestedDispatchCompletesFirstAndChangesApplyNextTime) {
+    Recorder first{"first"}, last{"last"}, late{"late"};
+    Nester nester{&late};
+    Dispatcher::Register(&first, &Recorder::OnAction);
+    Dispatcher::Register(&nester, &Nester::OnAction);
+    Dispatcher::Register(&last, &Recorder::OnAction);
+
+    Dispatcher::Dispatch(RecalibrateAction());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first:15", "nester:15", "first:16", "last:16", "late:16", "last:15"}));
+
+    g_calls.clear();
+    Dispatcher::Dispatch(RecalibrateAction());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first:15", "last:15", "late:15"}));
+}
+
+struct Thrower {
+    void OnAction(const ControllerAction&) { throw std::runtime_error("broken"); }
+};
+
+TEST_F(DispatcherTest, ThrowingHandlerIsLoggedWithItsClassAndTheRestStillRun) {
+    Recorder before{"before"}, after{"after"};
+    Thrower thrower;
+    Dispatcher::Register(&before, &Recorder::OnAction);
+    Dispatcher::Register(&thrower, &Thrower::OnAction);
+    Dispatcher::Register(&after, &Recorder::OnAction);
+
+    engine::log::Capture capture;
+    Dispatcher::Dispatch(SetMenuAction(AnchorPosition::left, true));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before:2", "after:2"}));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[Dispatcher] Thrower failed on SET_MENU: broken"));
+}
+
+struct Keeper {
+    std::shared_ptr<SetEditorFreezeAction> kept;
+    void OnAction(const ControllerAction& a) {
+        if (a.type == ControllerActionType::SET_EDITOR_FREEZE) kept = std::make_shared<SetEditorFreezeAction>(a.As<SetEditorFreezeAction>());
+    }
+};
+
+TEST_F(DispatcherTest, CommandsCarryTheirTypeAndPayload) {
+    Keeper keeper;
+    Dispatcher::Register(&keeper, &Keeper::OnAction);
+    Dispatcher::Dispatch(SetEditorFreezeAction(true, FreezeReason::overUI));
+    ASSERT_TRUE(keeper.kept);
+    EXPECT_TRUE(keeper.kept->freeze);
+    EXPECT_EQ(keeper.kept->reason, FreezeReason::overUI);
+
+    EXPECT_EQ(RegisterMenuAnchorAction(AnchorPosition::right, MenuAnchorData{true, {}}).position, AnchorPosition::right);
+    EXPECT_EQ(ResetEditorAction(true, false).type, ControllerActionType::RESET_EDITOR);
+    EXPECT_EQ(int(ShowFurnitureAction(true).type), 79);
+    EXPECT_EQ(int(SetGridVisibleOnSolveAction(true).type), 67);
+    EXPECT_EQ(int(SharePuzzleToDiscordAction().type), 69);
+    QueryPuzzlesAction query{PuzzleQueryOptions{}};
+    EXPECT_EQ(query.options.itemsPerPage, 6);
+    EXPECT_EQ(query.options.page, 1);
+    EXPECT_EQ(ToString(ControllerActionType::SET_CONTINOUS_MUSIC_MODE), "SET_CONTINOUS_MUSIC_MODE");
+    EXPECT_EQ(ToString(ControllerActionType(68)), "unknown");
+}
+
+}  // namespace
