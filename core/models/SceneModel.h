@@ -1,0 +1,28 @@
+// The room read from the headset: the floor outline's corners, the wall height, and how
+// often in a row the player refused the room-data permission.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Types.h"
+
+class SceneModel {
+public:
+    engine::Event<> SpatialDataPermissionDeniedCountChanged;
+
+    std::vector<engine::Vector3> roomCorners;
+    float roomHeight = 0.0f;
+
+    int spacialDataPermissionDeniedCount() const { return _spacialDataPermissionDeniedCount; }
+    void setSpacialDataPermissionDeniedCount(int value) {
+        if (value == _spacialDataPermissionDeniedCount) return;
+        _spacialDataPermissionDeniedCount = value;
+        SpatialDataPermissionDeniedCountChanged.fire();
+    }
+
+    bool HasValidRoom() const { return roomCorners.size() > 2; }
+
+private:
+    int _spacialDataPermissionDeniedCount = 0;
+};
