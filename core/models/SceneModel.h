@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 
 class SceneModel {
@@ -22,6 +23,17 @@ public:
     }
 
     bool HasValidRoom() const { return roomCorners.size() > 2; }
+
+    // The box around the corners; fewer than two corners give an empty box at the origin.
+    engine::Bounds cornerBounds() const {
+        if (roomCorners.size() < 2) return {};
+        engine::Vector3 mn(99999.0f), mx(-99999.0f);
+        for (const engine::Vector3& p : roomCorners) {
+            mn = glm::min(mn, p);
+            mx = glm::max(mx, p);
+        }
+        return engine::Bounds::fromMinMax(mn, mx);
+    }
 
 private:
     int _spacialDataPermissionDeniedCount = 0;

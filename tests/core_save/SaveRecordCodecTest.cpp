@@ -1,0 +1,219 @@
+// The save files' stored form: the reference files read into the records their README
+// describes, the records write back to the same bytes, and damaged streams are refused.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/save/NrbfWriter.h"
+#include "core/save/SaveRecordCodec.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(TESS_SHARED_DIR) + "/fixtures/saves/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+ProgressData MainSmall() {
+    ProgressData data;
+    data.version = "1.4.2";
+    for (int s = 0; s < 2; ++s) {
+        StageProgress stage{"stage" + std::to_string(s), "Completed", {}};
+        for (int l = 0; l < 6; ++l)
+            stage.levels.push_back({"S" + std::to_string(s) + "L" + std::to_string(l) + "ID",
+                                    "Level " + std::to_string(s) + "-" + std::to_string(l), "Completed",
+                                    s * 10.5f + static_cast<float>(l), 30.25f + static_cast<float>(l)});
+        data.stages.push_back(stage);
+    }
+    return data;
+}
+
+// Little-endian helpers for building expected streams by hand.
+void I32(Bytes& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+void Str(Bytes& b, const std::string& s) {
+    b.push_back(static_cast<std::uint8_t>(s.size()));
+    b.insert(b.end(), s.begin(), s.end());
+}
+
+TEST(SaveRecordCodec, ReadsTheMainProgressReference) {
+    ProgressData data;
+    ASSERT_TRUE(SaveRecordCodec::Decode(ReadFixture("main_small.save"), data));
+    EXPECT_EQ(data, MainSmall());
+    ASSERT_TRUE(data.volumeTwo.has_value());
+    EXPECT_TRUE(data.volumeTwo->empty());
+    EXPECT_EQ(data.SolvedLevels(), 12);
+    EXPECT_EQ(data.SolvedLevelsVol2(), 0);
+}
+
+TEST(SaveRecordCodec, ReadsTheOtherReferences) {
+    CustomLevelProgress custom{{{"x", "y", "Locked", 1, 2}}};
+    ASSERT_TRUE(SaveRecordCodec::Decode(ReadFixture("custom_empty.save"), custom));
+    EXPECT_TRUE(custom.levels.empty());
+
+    std::string vars;
+    ASSERT_TRUE(SaveRecordCodec::Decode(ReadFixture("player_variables.save"), vars));
+    EXPECT_EQ(vars, R"({"playedPuzzleSong":"False","sharedPuzzleIds":[]})");
+
+    Progress progress = Progress::Locked;
+    ASSERT_TRUE(SaveRecordCodec::Decode(ReadFixture("progress_completed.save"), progress));
+    EXPECT_EQ(progress, Progress::Completed);
+}
+
+TEST(SaveRecordCodec, WritesTheReferencesByteForByte) {
+    EXPECT_EQ(SaveRecordCodec::Encode(MainSmall()), ReadFixture("main_small.save"));
+    EXPECT_EQ(SaveRecordCodec::Encode(CustomLevelProgress{}), ReadFixture("custom_empty.save"));
+    EXPECT_EQ(SaveRecordCodec::Encode(std::string(R"({"playedPuzzleSong":"False","sharedPuzzleIds":[]})")),
+              ReadFixture("player_variables.save"));
+    EXPECT_EQ(SaveRecordCodec::Encode(Progress::Completed), ReadFixture("progress_completed.save"));
+}
+
+TEST(SaveRecordCodec, EmptyCustomFileRecordByRecord) {
+    const std::string lib = std::string(SaveRecordCodec::LibraryName);
+    const std::string list = SaveRecordCodec::ListClassName("LevelProgress");
+    Bytes b{0};
+    I32(b, 1), I32(b, -1), I32(b, 1), I32(b, 0);
+    b.push_back(12), I32(b, 2), Str(b, lib);
+    b.push_back(5), I32(b, 1), Str(b, "CustomLevelProgress"), I32(b, 1), Str(b, "levels");
+    b.push_back(3), Str(b, list), I32(b, 2);
+    b.push_back(9), I32(b, 3);
+    b.push_back(4), I32(b, 3), Str(b, list), I32(b, 3), Str(b, "_items"), Str(b, "_size"), Str(b, "_version");
+    b.push_back(4), b.push_back(0), b.push_back(0), Str(b, "LevelProgress[]"), I32(b, 2), b.push_back(8), b.push_back(8);
+    b.push_back(9), I32(b, 4), I32(b, 0), I32(b, 0);
+    b.push_back(7), I32(b, 4), b.push_back(0), I32(b, 1), I32(b, 0), b.push_back(4), Str(b, "LevelProgress"), I32(b, 2);
+    b.push_back(11);
+    EXPECT_EQ(SaveRecordCodec::Encode(CustomLevelProgress{}), b);
+}
+
+TEST(SaveRecordCodec, FiveElementListHasCapacityEightAndOneNullRun) {
+    CustomLevelProgress custom;
+    for (int i = 0; i < 5; ++i) custom.levels.push_back({"id" + std::to_string(i), "n", "Unlocked", 0, 0});
+    Bytes bytes = SaveRecordCodec::Encode(custom);
+    // The array record: kind single, rank 1, length 8, element class LevelProgress in library 2,
+    // then five references and one run of three nulls.
+    Bytes tail;
+    I32(tail, 1), I32(tail, 8), tail.push_back(4), Str(tail, "LevelProgress"), I32(tail, 2);
+    auto at = std::search(bytes.begin(), bytes.end(), tail.begin(), tail.end());
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(*(at - 6), 7);  // BinaryArray, id, array kind
+    auto items = at + static_cast<std::ptrdiff_t>(tail.size());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(items[i * 5], 9) << i;
+    EXPECT_EQ(items[25], 13);
+    EXPECT_EQ(items[26], 3);
+    // "_size" 5 right after the reference to the array.
+    CustomLevelProgress back;
+    ASSERT_TRUE(SaveRecordCodec::Decode(bytes, back));
+    EXPECT_EQ(back, custom);
+}
+
+TEST(SaveRecordCodec, RoundTripsRecords) {
+    ProgressData data = MainSmall();
+    data.volumeTwo = std::vector<StageProgress>{{"v2s0", "Unlocked", {{"a", "A", "InProgress", 0.5f, 0.0f}}},
+                                                {"v2s1", "Locked", {}}};
+    data.stages[1].progress = "Unlocked";
+    data.stages[1].levels[3].progress = "Locked";
+    data.stages[0].levels.resize(1);
+    ProgressData back;
+    ASSERT_TRUE(SaveRecordCodec::Decode(SaveRecordCodec::Encode(data), back));
+    EXPECT_EQ(back, data);
+
+    ProgressData empty;
+    empty.version = "";
+    ASSERT_TRUE(SaveRecordCodec::Decode(SaveRecordCodec::Encode(empty), back));
+    EXPECT_EQ(back, empty);
+
+    CustomLevelProgress custom{{{"c1", "Mine", "Completed", 3, 4}, {"p1", "Play", "Unlocked", 0, 0}}};
+    CustomLevelProgress customBack;
+    ASSERT_TRUE(SaveRecordCodec::Decode(SaveRecordCodec::Encode(custom), customBack));
+    EXPECT_EQ(customBack, custom);
+
+    for (Progress p : {Progress::Locked, Progress::Unlocked, Progress::InProgress, Progress::Completed}) {
+        Progress q = Progress::Completed;
+        ASSERT_TRUE(SaveRecordCodec::Decode(SaveRecordCodec::Encode(p), q));
+        EXPECT_EQ(q, p);
+    }
+    std::string text(300, 'x');  // a length prefix of two bytes
+    std::string textBack;
+    ASSERT_TRUE(SaveRecordCodec::Decode(SaveRecordCodec::Encode(text), textBack));
+    EXPECT_EQ(textBack, text);
+}
+
+TEST(SaveRecordCodec, RefusesDamagedAndForeignStreams) {
+    const Bytes main = ReadFixture("main_small.save");
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    std::vector<Case> cases{
+        {"empty", {}},
+        {"all zeros", Bytes(main.size(), 0)},
+        {"truncated in the middle", Bytes(main.begin(), main.begin() + static_cast<std::ptrdiff_t>(main.size() / 2))},
+        {"without its MessageEnd", Bytes(main.begin(), main.end() - 1)},
+        {"custom progress as main progress", ReadFixture("custom_empty.save")},
+        {"a string as main progress", ReadFixture("player_variables.save")},
+        {"a boxed Progress as main progress", ReadFixture("progress_completed.save")},
+    };
+    for (std::size_t cut = 1; cut < main.size(); cut += 97)
+        cases.push_back({"truncated", Bytes(main.begin(), main.begin() + static_cast<std::ptrdiff_t>(cut))});
+    for (const Case& c : cases) {
+        ProgressData data;
+        data.version = "untouched";
+        std::string reason;
+        EXPECT_FALSE(SaveRecordCodec::Decode(c.bytes, data, &reason)) << c.what;
+        EXPECT_EQ(data.version, "untouched") << c.what;
+        EXPECT_FALSE(reason.empty()) << c.what;
+    }
+    CustomLevelProgress custom;
+    EXPECT_FALSE(SaveRecordCodec::Decode(main, custom));
+    std::string text;
+    EXPECT_FALSE(SaveRecordCodec::Decode(main, text));
+    Progress progress = Progress::Unlocked;
+    EXPECT_FALSE(SaveRecordCodec::Decode(main, progress));
+    EXPECT_EQ(progress, Progress::Unlocked);
+}
+
+// Hand-made streams that a careless reader would trust.
+TEST(SaveRecordCodec, RefusesHostileStructures) {
+    const std::string lib = std::string(SaveRecordCodec::LibraryName);
+    const std::string list = SaveRecordCodec::ListClassName("LevelProgress");
+    auto customWith = [&](std::int32_t length, std::int32_t size, std::int32_t arrayId, std::uint8_t itemsRecord) {
+        Bytes b{0};
+        I32(b, 1), I32(b, -1), I32(b, 1), I32(b, 0);
+        b.push_back(12), I32(b, 2), Str(b, lib);
+        b.push_back(5), I32(b, 1), Str(b, "CustomLevelProgress"), I32(b, 1), Str(b, "levels");
+        b.push_back(3), Str(b, list), I32(b, 2);
+        b.push_back(9), I32(b, 3);
+        b.push_back(4), I32(b, 3), Str(b, list), I32(b, 3), Str(b, "_items"), Str(b, "_size"), Str(b, "_version");
+        b.push_back(4), b.push_back(0), b.push_back(0), Str(b, "LevelProgress[]"), I32(b, 2), b.push_back(8), b.push_back(8);
+        b.push_back(9), I32(b, arrayId), I32(b, size), I32(b, 0);
+        b.push_back(7), I32(b, 4), b.push_back(0), I32(b, 1), I32(b, length), b.push_back(4), Str(b, "LevelProgress"), I32(b, 2);
+        if (length > 0) b.push_back(itemsRecord), I32(b, length);
+        b.push_back(11);
+        return b;
+    };
+    CustomLevelProgress out;
+    ASSERT_TRUE(SaveRecordCodec::Decode(customWith(0, 0, 4, 14), out));  // the well-formed base case
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(0, 1, 4, 14), out)) << "_size above the array length";
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(4, 3, 4, 14), out)) << "null elements inside _size";
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(4, 0, 4, 9), out)) << "an element referring to nothing";
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(0, 0, 3, 14), out)) << "_items refers to the list itself";
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(0, 0, 9, 14), out)) << "_items refers to nothing";
+    EXPECT_FALSE(SaveRecordCodec::Decode(customWith(0x7fffffff, 0, 4, 14), out)) << "an absurd array length";
+    Bytes unknown = customWith(0, 0, 4, 14);
+    unknown.insert(unknown.end() - 1, 21);  // a remoting method call record
+    EXPECT_FALSE(SaveRecordCodec::Decode(unknown, out)) << "a record outside the save format";
+    Bytes stringLength = ReadFixture("player_variables.save");
+    stringLength[22] = 0xff;  // the text's length prefix now claims more than the file holds
+    std::string text;
+    EXPECT_FALSE(SaveRecordCodec::Decode(stringLength, text));
+}
+
+}  // namespace
