@@ -1,0 +1,139 @@
+#include "engine/io/Prefs.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Json.h"
+#include "engine/io/PersistentData.h"
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    std::uint64_t loadedGeneration = 0;  // 0: not loaded
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+std::filesystem::path filePath() { return PersistentData::path() / Prefs::kFileName; }
+
+void load(Store& s) {
+    s.values.clear();
+    s.loadedGeneration = PersistentData::generation();
+    const std::filesystem::path file = filePath();
+    // A temporary file left by an interrupted write is never read: the last whole file wins.
+    std::error_code ec;
+    std::filesystem::remove(atomicTempPath(file), ec);
+    const auto text = readWholeFile(file);
+    if (!text) return;
+    const Json doc = Json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        log::error("[Prefs] Preference file is not readable, starting empty: " + file.string());
+        return;
+    }
+    if (auto it = doc.find("ints"); it != doc.end() && it->is_object())
+        for (const auto& [k, v] : it->items())
+            if (v.is_number_integer()) s.values[k] = static_cast<int>(v.get<std::int64_t>());
+    if (auto it = doc.find("floats"); it != doc.end() && it->is_object())
+        for (const auto& [k, v] : it->items())
+            if (v.is_number()) s.values[k] = v.get<float>();
+    if (auto it = doc.find("strings"); it != doc.end() && it->is_object())
+        for (const auto& [k, v] : it->items())
+            if (v.is_string()) s.values[k] = v.get<std::string>();
+}
+
+Store& loaded() {
+    Store& s = store();
+    if (s.loadedGeneration != PersistentData::generation()) load(s);
+    return s;
+}
+
+bool write(const Store& s) {
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    for (const auto& [k, v] : s.values) {
+        if (const int* i = std::get_if<int>(&v)) ints[k] = *i;
+        else if (const float* f = std::get_if<float>(&v)) {
+            // JSON has no infinities or NaN; such a value is not kept across runs.
+            if (std::isfinite(*f)) floats[k] = *f;
+        } else strings[k] = std::get<std::string>(v);
+    }
+    Json doc = Json::object();
+    doc["ints"] = std::move(ints);
+    doc["floats"] = std::move(floats);
+    doc["strings"] = std::move(strings);
+    std::string error;
+    if (!writeFileAtomically(filePath(), doc.dump(1), &error)) {
+        log::error("[Prefs] Could not write preferences: " + error);
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+void set(std::string_view key, T value) {
+    Store& s = loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end())
+        s.values.emplace(std::string(key), Value(std::move(value)));
+    else
+        it->second = Value(std::move(value));
+    write(s);
+}
+
+template <class T, class D>
+T get(std::string_view key, D defaultValue) {
+    Store& s = loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return T(defaultValue);
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return T(defaultValue);
+}
+
+}  // namespace
+
+void Prefs::setInt(std::string_view key, int value) { set(key, value); }
+void Prefs::setFloat(std::string_view key, float value) { set(key, value); }
+void Prefs::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+int Prefs::getInt(std::string_view key, int defaultValue) { return get<int>(key, defaultValue); }
+float Prefs::getFloat(std::string_view key, float defaultValue) { return get<float>(key, defaultValue); }
+std::string Prefs::getString(std::string_view key, std::string_view defaultValue) {
+    return get<std::string>(key, defaultValue);
+}
+
+bool Prefs::hasKey(std::string_view key) {
+    Store& s = loaded();
+    return s.values.find(key) != s.values.end();
+}
+
+void Prefs::deleteKey(std::string_view key) {
+    Store& s = loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    write(s);
+}
+
+void Prefs::deleteAll() {
+    Store& s = loaded();
+    s.values.clear();
+    write(s);
+}
+
+bool Prefs::save() { return write(loaded()); }
+
+void Prefs::reload() { store().loadedGeneration = 0; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The preference store: ints, floats and strings by key, kept in "prefs.json" in the
+// persistent data folder. Every change is written through at once, atomically (one
+// small file write and fsync per change), so a crash never loses or tears the store.
+// A key holds one kind at a time; reading it as another kind gives the default.
+// The store reloads by itself when the persistent data folder is switched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    static void setInt(std::string_view key, int value);
+    static void setFloat(std::string_view key, float value);
+    static void setString(std::string_view key, std::string_view value);
+    static int getInt(std::string_view key, int defaultValue = 0);
+    static float getFloat(std::string_view key, float defaultValue = 0.f);
+    static std::string getString(std::string_view key, std::string_view defaultValue = "");
+
+    static bool hasKey(std::string_view key);
+    static void deleteKey(std::string_view key);
+    static void deleteAll();
+
+    // Writes the store now (changes are already written through; this retries a failed write).
+    static bool save();
+    // Forgets the in-memory copy; the next access reads the file again (a restart, in tests).
+    static void reload();
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/PersistentData.h"
+#include "engine/io/Prefs.h"
+
+using namespace engine;
+
+namespace {
+// A restart: the process forgets the store and reads the file again.
+void restart() { Prefs::reload(); }
+}  // namespace
+
+TEST(Prefs, ValuesSurviveARestart) {
+    TempPersistentData data;
+    Prefs::setInt("refreshRate", 90);
+    Prefs::setFloat("masterVolume", 0.1f);
+    Prefs::setString("editHand", "right");
+    restart();
+    EXPECT_EQ(Prefs::getInt("refreshRate"), 90);
+    EXPECT_EQ(Prefs::getFloat("masterVolume"), 0.1f);
+    EXPECT_EQ(Prefs::getString("editHand"), "right");
+    EXPECT_TRUE(std::filesystem::exists(data.path() / Prefs::kFileName));
+}
+
+TEST(Prefs, MissingKindsAndDeletesGiveDefaults) {
+    TempPersistentData data;
+    EXPECT_FALSE(Prefs::hasKey("nightMode"));
+    EXPECT_EQ(Prefs::getInt("nightMode", 7), 7);
+    Prefs::setInt("nightMode", 1);
+    EXPECT_TRUE(Prefs::hasKey("nightMode"));
+    // A key holds one kind; reading another kind gives the default.
+    EXPECT_EQ(Prefs::getFloat("nightMode", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::getString("nightMode", "x"), "x");
+    Prefs::setFloat("nightMode", 0.25f);
+    EXPECT_EQ(Prefs::getInt("nightMode", -1), -1);
+    Prefs::deleteKey("nightMode");
+    restart();
+    EXPECT_FALSE(Prefs::hasKey("nightMode"));
+    Prefs::setInt("a", 1);
+    Prefs::setInt("b", 2);
+    Prefs::deleteAll();
+    restart();
+    EXPECT_FALSE(Prefs::hasKey("a"));
+    EXPECT_FALSE(Prefs::hasKey("b"));
+}
+
+TEST(Prefs, TornTemporaryFileLeavesThePreviousStoreReadable) {
+    TempPersistentData data;
+    Prefs::setInt("SessionIndex", 4);
+    Prefs::setString("PlayerLanguage", "French");
+    // A crash mid-write leaves half a temporary file behind.
+    {
+        std::ofstream torn(atomicTempPath(data.path() / Prefs::kFileName), std::ios::binary);
+        torn << "{\"ints\": {\"SessionIndex\": 5, \"Sess";
+    }
+    restart();
+    EXPECT_EQ(Prefs::getInt("SessionIndex"), 4);
+    EXPECT_EQ(Prefs::getString("PlayerLanguage"), "French");
+    // The next write goes through cleanly.
+    Prefs::setInt("SessionIndex", 5);
+    restart();
+    EXPECT_EQ(Prefs::getInt("SessionIndex"), 5);
+    EXPECT_FALSE(std::filesystem::exists(atomicTempPath(data.path() / Prefs::kFileName)));
+}
+
+TEST(Prefs, AFailedWriteKeepsThePreviousFile) {
+    TempPersistentData data;
+    Prefs::setInt("handStyle", 1);
+    // The temporary path is taken by a folder: the write cannot even start.
+    std::filesystem::create_directory(atomicTempPath(data.path() / Prefs::kFileName));
+    {
+        log::Capture capture;
+        Prefs::setInt("handStyle", 2);
+        EXPECT_TRUE(capture.contains(log::Level::Error, "[Prefs] Could not write preferences"));
+    }
+    EXPECT_EQ(Prefs::getInt("handStyle"), 2);  // the running game keeps the new value
+    std::filesystem::remove(atomicTempPath(data.path() / Prefs::kFileName));
+    restart();
+    EXPECT_EQ(Prefs::getInt("handStyle"), 1);  // the file on disk is the last whole one
+}
+
+TEST(Prefs, UnreadableFileStartsEmptyAndSays) {
+    TempPersistentData data;
+    {
+        std::ofstream bad(data.path() / Prefs::kFileName);
+        bad << "not json";
+    }
+    log::Capture capture;
+    restart();
+    EXPECT_FALSE(Prefs::hasKey("anything"));
+    EXPECT_TRUE(capture.contains(log::Level::Error, "[Prefs] Preference file is not readable"));
+}
+
+TEST(Prefs, SwitchingTheDataFolderSwitchesTheStore) {
+    TempPersistentData first;
+    Prefs::setInt("k", 1);
+    {
+        TempPersistentData second;
+        EXPECT_FALSE(Prefs::hasKey("k"));
+        Prefs::setInt("k", 2);
+    }
+    EXPECT_EQ(Prefs::getInt("k"), 1);
+}
+
+TEST(AtomicFile, WritesReplaceWholeFiles) {
+    TempPersistentData data;
+    const auto file = data.path() / "sub" / "save.bin";
+    ASSERT_TRUE(writeFileAtomically(file, std::string("first\0x", 7)));
+    EXPECT_EQ(*readWholeFile(file), std::string("first\0x", 7));
+    ASSERT_TRUE(writeFileAtomically(file, "second"));
+    EXPECT_EQ(*readWholeFile(file), "second");
+    EXPECT_FALSE(readWholeFile(data.path() / "missing").has_value());
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(data.path() / "sub", "x", &error));  // a folder is in the way
+    EXPECT_FALSE(error.empty());
+}
