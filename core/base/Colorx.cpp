@@ -3,45 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Color.h"
+
 HSBColor HSBColor::FromColor(engine::Color c) {
-    HSBColor out;
-    out.a = c.a;
-    float mx = std::max({c.r, c.g, c.b});
-    float mn = std::min({c.r, c.g, c.b});
-    out.b = mx;
-    if (mx <= 0) return out;
-    float delta = mx - mn;
-    out.s = delta / mx;
-    if (delta <= 0) return out;
-    float h;
-    if (mx == c.r)
-        h = (c.g - c.b) / delta;
-    else if (mx == c.g)
-        h = 2 + (c.b - c.r) / delta;
-    else
-        h = 4 + (c.r - c.g) / delta;
-    h /= 6;
-    if (h < 0) h += 1;
-    out.h = h;
-    return out;
+    engine::Hsv hsv = engine::rgbToHsv(c);
+    return {hsv.h, hsv.s, hsv.v, c.a};
 }
 
-engine::Color HSBColor::ToColor() const {
-    float v = b;
-    if (s <= 0) return {v, v, v, a};
-    float hh = (h - std::floor(h)) * 6;
-    int sector = static_cast<int>(hh) % 6;
-    float f = hh - std::floor(hh);
-    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (sector) {
-        case 0: return {v, t, p, a};
-        case 1: return {q, v, p, a};
-        case 2: return {p, v, t, a};
-        case 3: return {p, q, v, a};
-        case 4: return {t, p, v, a};
-        default: return {v, p, q, a};
-    }
-}
+engine::Color HSBColor::ToColor() const { return engine::hsvToRgb(h, s, b).withAlpha(a); }
 
 HSBColor HSBColor::Lerp(HSBColor a, HSBColor b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <random>
 
 #include "core/base/MathUtil.h"
+#include "engine/math/Random.h"
 
 namespace {
-std::mt19937& generator() {
-    static std::mt19937 g{std::random_device{}()};
-    return g;
-}
-
 void removeAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
@@ -44,12 +39,22 @@ engine::Vector3 RandomUtils::GetMedianVector(std::vector<engine::Vector3>& vecto
     return vectors[vectors.size() / 2];
 }
 
-int RandomUtils::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator());
+engine::Bounds RandomUtils::BoundsFromPointList(const std::vector<engine::Vector3>& points) {
+    if (points.size() < 2) return {};
+    engine::Vector3 mn(99999.0f), mx(-99999.0f);
+    for (const engine::Vector3& p : points) {
+        mn = glm::min(mn, p);
+        mx = glm::max(mx, p);
+    }
+    return {(mn + mx) / 2.0f, (mx - mn) / 2.0f};
 }
 
-void RandomUtils::Seed(std::uint32_t seed) { generator().seed(seed); }
+int RandomUtils::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return engine::Random::shared().range(minInclusive, maxExclusive);
+}
+
+void RandomUtils::Seed(std::uint32_t seed) { engine::Random::shared().seed(seed); }
 
 std::string RandomUtils::RandomString(int length) {
     std::string s;

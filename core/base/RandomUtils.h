@@ -1,6 +1,6 @@
 // Static helpers used all over the game: vector clean-up onto the grid raster, random
 // identifiers, cleaning and shortening of player texts, list helpers and a legible text
-// colour. Random draws come from one shared seedable generator.
+// colour. Random draws come from the engine's shared generator (engine::Random::shared()).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/DateTime.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 
 class RandomUtils {
@@ -24,6 +25,9 @@ public:
     static engine::Vector3Int Vector3ToVector3Int(engine::Vector3 pos);
     // Sorts in place by squared length and gives the element at size / 2 (zero when empty).
     static engine::Vector3 GetMedianVector(std::vector<engine::Vector3>& vectors);
+    // Fewer than 2 points: an empty box at the origin. Coordinates beyond +-99999 are
+    // not measured (the running extremes start there).
+    static engine::Bounds BoundsFromPointList(const std::vector<engine::Vector3>& points);
 
     // Random members. Integer in [minInclusive, maxExclusive).
     static int Range(int minInclusive, int maxExclusive);

@@ -102,3 +102,14 @@ TEST(Globals, Constants) {
 }
 
 }  // namespace
+
+namespace {
+TEST(RandomUtils, BoundsFromPointList) {
+    engine::Bounds one = RandomUtils::BoundsFromPointList({{5, 5, 5}});
+    EXPECT_EQ(one.center, engine::Vector3(0));
+    EXPECT_EQ(one.extents, engine::Vector3(0));
+    engine::Bounds two = RandomUtils::BoundsFromPointList({{0, 0, 0}, {2, 4, -2}});
+    EXPECT_EQ(two.center, engine::Vector3(1, 2, -1));
+    EXPECT_EQ(two.extents, engine::Vector3(1, 2, 1));
+}
+}  // namespace

@@ -1,0 +1,133 @@
+#include "puzzle/model/JsonUtils.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/base/MathUtil.h"
+
+using engine::Json;
+
+namespace {
+
+const Json& nullJson() {
+    static const Json n;
+    return n;
+}
+
+bool parseNumberText(const std::string& text, double& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (b < e && *b == ' ') ++b;
+    if (b < e && *b == '+') ++b;
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+bool asDouble(const Json& v, double& out) {
+    switch (v.type()) {
+        case Json::value_t::null: out = 0; return true;
+        case Json::value_t::number_integer: out = static_cast<double>(v.get<std::int64_t>()); return true;
+        case Json::value_t::number_unsigned: out = static_cast<double>(v.get<std::uint64_t>()); return true;
+        case Json::value_t::number_float: out = v.get<float>(); return true;
+        case Json::value_t::string: return parseNumberText(v.get_ref<const std::string&>(), out);
+        default: return false;
+    }
+}
+
+// Reads x, y, z from an array or an object; the forms of the coordinate readers.
+template <class Read>
+bool readThree(const Json& data, Read read) {
+    const Json* source = &data;
+    if (data.is_object() && data.contains("localPos")) {
+        source = &data["localPos"];
+        if (!source->is_object()) return false;
+    }
+    if (source->is_array()) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!read(i, i < source->size() ? (*source)[i] : nullJson())) return false;
+        return true;
+    }
+    if (!source->is_object()) return false;
+    const char* keys[3] = {"x", "y", "z"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!read(i, JsonUtils::Member(*source, keys[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+const Json& JsonUtils::Member(const Json& data, const char* key) {
+    if (!data.is_object()) return nullJson();
+    auto it = data.find(key);
+    return it == data.end() ? nullJson() : *it;
+}
+
+bool JsonUtils::ReadInt(const Json& value, int& out) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        std::int64_t i = value.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+        out = static_cast<int>(i);
+        return true;
+    }
+    double d;
+    if (!asDouble(value, d) || !std::isfinite(d)) return false;
+    d = std::trunc(d);
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool JsonUtils::ReadFloat(const Json& value, float& out) {
+    double d;
+    if (!asDouble(value, d)) return false;
+    float f = static_cast<float>(d);
+    if (!std::isfinite(f)) return false;
+    out = f;
+    return true;
+}
+
+std::optional<engine::Vector3Int> JsonUtils::VectorIntFromJSON(const Json& data) {
+    engine::Vector3Int v(0);
+    if (!readThree(data, [&](std::size_t i, const Json& e) { return ReadInt(e, v[static_cast<int>(i)]); }))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<engine::Vector3> JsonUtils::VectorFromJSON(const Json& data) {
+    engine::Vector3 v(0);
+    if (!readThree(data, [&](std::size_t i, const Json& e) { return ReadFloat(e, v[static_cast<int>(i)]); }))
+        return std::nullopt;
+    return v;
+}
+
+Json JsonUtils::VectorIntToJson(engine::Vector3Int v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+
+Json JsonUtils::VectorToIntJSON(engine::Vector3 v) {
+    return Json{{"x", MathUtil::RoundToInt(v.x)}, {"y", MathUtil::RoundToInt(v.y)}, {"z", MathUtil::RoundToInt(v.z)}};
+}
+
+std::string JsonUtils::FloatText(float f) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, p) : std::string("0");
+}
+
+Json JsonUtils::VectorToJSON(engine::Vector3 v) {
+    return Json{{"x", FloatText(v.x)}, {"y", FloatText(v.y)}, {"z", FloatText(v.z)}};
+}
+
+Json JsonUtils::QuaternionToJSON(engine::Quaternion q) {
+    return Json{{"x", FloatText(q.x)}, {"y", FloatText(q.y)}, {"z", FloatText(q.z)}, {"w", FloatText(q.w)}};
+}
+
+std::optional<engine::Color> JsonUtils::ColorFromJSON(const Json& data) {
+    if (!data.is_object()) return std::nullopt;
+    engine::Color c;
+    if (!ReadFloat(Member(data, "r"), c.r) || !ReadFloat(Member(data, "g"), c.g) || !ReadFloat(Member(data, "b"), c.b))
+        return std::nullopt;
+    c.a = 1;
+    if (data.contains("a") && !ReadFloat(data["a"], c.a)) return std::nullopt;
+    return c;
+}
