@@ -1,9 +1,8 @@
 #include "core/models/CalibrationModel.h"
 
-bool CalibrationModel::SameVector(const engine::Vector3& a, const engine::Vector3& b) {
-    const engine::Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z < 9.99999944e-11f;
-}
+#include "engine/math/VectorMath.h"
+
+bool CalibrationModel::SameVector(const engine::Vector3& a, const engine::Vector3& b) { return engine::equal(a, b); }
 
 void CalibrationModel::setPuzzlePos(const engine::Vector3& value) {
     if (SameVector(_puzzlePos, value)) return;
