@@ -1,0 +1,11 @@
+#include "core/state/State.h"
+
+#include "puzzle/model/StageSet.h"
+
+State* State::instance = nullptr;
+
+bool State::ActiveLevelInActiveStageSet() const {
+    const auto& level = activeLevel.level();
+    const auto& set = activeLevel.stageSet();
+    return level && set && set->ContainsLevel(level.get());
+}
