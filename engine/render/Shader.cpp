@@ -1,0 +1,10 @@
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+ShaderProperties& Shader::globals() {
+    static ShaderProperties table;
+    return table;
+}
+
+}  // namespace engine
