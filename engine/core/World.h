@@ -1,0 +1,134 @@
+// One scene: it owns the scene objects (which own their components), the clock, the
+// routines and delayed calls, the layer names and the stored templates, and runs the frame
+// loop. Headless, tests and the demo drive it with step(dt). One step, in order:
+//   fixed steps while they fit in the frame's scaled time (none at time scale 0), each:
+//     physics-step callbacks, then every FixedStepSystem (simulation, contact callbacks);
+//   FixedStepSystem::afterFixedSteps; started callbacks still due; frame callbacks;
+//   delayed calls; routines resume; after-frame callbacks; end-of-frame waits;
+//   destruction of what Destroy() asked for this frame.
+// A steady frame allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/BehaviourList.h"
+#include "engine/core/FixedStepSystem.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+class World {
+public:
+    World();
+    // Stops routines and delayed calls, then runs the disabled and destroyed callbacks of
+    // every object before freeing them.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Clock& clock() { return _clock; }
+    const Clock& clock() const { return _clock; }
+    LayerTable& layers() { return _layers; }
+    TemplateStore& templates() { return _templates; }
+
+    // A new active object, a root or a child of `parent` (then active in the hierarchy
+    // only when the parent is).
+    SceneObject& createObject(std::string name = "SceneObject", Transform* parent = nullptr);
+
+    // Builds the template under `parent` (its root keeps the local pose the template
+    // gives it) and runs the callbacks of its active components before returning.
+    SceneObject& instantiate(const Template& tpl, Transform* parent = nullptr);
+    // The same, placing the root at a world position and rotation.
+    SceneObject& instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
+                             Transform* parent = nullptr);
+    // By stored name; null (logged) when no such template is stored.
+    SceneObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
+
+    // Advances the world one frame of `dt` real seconds.
+    void step(float dt);
+
+    void addFixedStepSystem(FixedStepSystem& system);
+    void removeFixedStepSystem(FixedStepSystem& system);
+
+    // Focus and pause changes from the platform: onFocus / onPause on every live behaviour.
+    void sendFocus(bool hasFocus);
+    void sendPause(bool paused);
+
+    // An active object by name, or by path from a root ("Rig/Head"); null when none.
+    SceneObject* find(std::string_view nameOrPath) const;
+    // Objects in creation order; inactive ones only when asked.
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : _objects)
+            if (o && (includeInactive || o->activeInHierarchy()))
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : _objects)
+            if (o && (includeInactive || o->activeInHierarchy()))
+                for (std::size_t i = 0; i < o->componentCount(); ++i)
+                    if (T* t = dynamic_cast<T*>(&o->component(i))) out.push_back(t);
+        return out;
+    }
+
+    std::size_t objectCount() const { return _objects.size() - _objectHoles; }
+    std::size_t rootCount() const { return _roots.size(); }
+    Transform* root(std::size_t index) const { return index < _roots.size() ? _roots[index] : nullptr; }
+    std::size_t liveBehaviourCount() const { return _live.size(); }
+    std::size_t routineCount() const { return _routines.count(); }
+    std::size_t delayedCallCount() const { return _delayed.count(); }
+
+    // Bumped by every transform change anywhere in this world; physics skips its sync
+    // when it has not moved since the last look.
+    std::uint64_t transformVersion() const { return _transformVersion; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Behaviour;
+    friend class Transform;
+
+    void registerObject(SceneObject* o);
+    void requestDestroy(Object& target);
+    void destroyPending();
+    void destroyObjectNow(SceneObject& o);
+    void destroyComponentNow(Component& c);
+    void flushStarts();
+    void beginBuild() { ++_building; }
+    void endBuild();
+    SceneObject& instantiateUnder(const Template& tpl, Transform* parent, const Vector3* position,
+                                  const Quaternion* rotation);
+    std::uint64_t bumpTransformVersion() { return ++_transformVersion; }
+
+    Clock _clock;
+    LayerTable _layers;
+    TemplateStore _templates;
+    detail::RoutineScheduler _routines{_clock};
+    detail::DelayedCalls _delayed{_clock};
+    detail::BehaviourList _live;
+    std::vector<FixedStepSystem*> _systems;
+
+    std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order; gaps closed after destruction
+    std::size_t _objectHoles = 0;
+    std::vector<Transform*> _roots;
+    std::vector<Behaviour*> _pendingStarts;
+    std::vector<std::shared_ptr<detail::Anchor>> _toDestroy;
+    std::vector<SceneObject*> _builtObjects;  // made while a template builds
+    int _building = 0;
+    bool _tearingDown = false;
+    std::uint64_t _transformVersion = 0;
+};
+
+}  // namespace engine
