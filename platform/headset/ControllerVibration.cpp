@@ -1,0 +1,35 @@
+#include "platform/headset/ControllerVibration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sim/SimulatedHeadset.h"
+
+namespace platform {
+
+void ControllerVibration::setControllerVibration(float frequency, float amplitude, std::uint32_t mask) {
+    SimulatedHeadset& sim = SimulatedHeadset::current();
+    for (Side side : {Side::Left, Side::Right}) {
+        const std::uint32_t bit = side == Side::Left ? ControllerMask::Left : ControllerMask::Right;
+        if (!(mask & ControllerMask::Active) && !(mask & bit)) continue;
+        sim.record().vibrations.push_back({sim.frame(), side, frequency, amplitude});
+    }
+}
+
+HapticsClip HapticsClip::fromAudioChannel(const std::vector<float>& channel, int audioSampleRateHz) {
+    HapticsClip clip;
+    if (channel.empty() || audioSampleRateHz <= 0) return clip;
+    const double step = static_cast<double>(audioSampleRateHz) / SampleRateHz;
+    for (double at = 0.0; at < static_cast<double>(channel.size()); at += step) {
+        const float v = std::min(1.0f, std::fabs(channel[static_cast<std::size_t>(at)]));
+        clip.samples.push_back(static_cast<std::uint8_t>(std::lround(v * 255.0f)));
+    }
+    return clip;
+}
+
+void HapticsChannel::preempt(Side side, const HapticsClip& clip) {
+    SimulatedHeadset& sim = SimulatedHeadset::current();
+    sim.record().hapticClips.push_back({sim.frame(), side, clip.samples.size()});
+}
+
+}  // namespace platform
