@@ -1,0 +1,32 @@
+// Keeps the progress of the custom and playtest puzzles in the current slot's custom
+// progress file. Progress only; play times of these puzzles are not restored.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/save/CustomLevelProgress.h"
+
+class State;
+
+class CustomPuzzleProgressSaver {
+public:
+    static void Setup(State& state) { _state = &state; }
+    static std::string GetPath();
+    static bool HasProgress();
+    static bool HasProgress(const std::string& levelId);
+    static bool TryLoadProgress(const std::string& levelId, LevelProgress& progress);
+    static std::optional<CustomLevelProgress> LoadAllProgress();
+    // Applies the file to the custom and playtest levels and writes it back; a missing
+    // file is written fresh. False when the file cannot be read or names an unknown
+    // progress (nothing is written then).
+    static bool LoadAndSetProgress();
+    static void SaveProgress();
+
+    // The record read by the last LoadAndSetProgress.
+    static const std::optional<CustomLevelProgress>& progress() { return _progress; }
+
+private:
+    static State* _state;
+    static std::optional<CustomLevelProgress> _progress;
+};

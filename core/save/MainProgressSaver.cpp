@@ -1,0 +1,162 @@
+#include "core/save/MainProgressSaver.h"
+
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/save/BatteryGuard.h"
+#include "core/save/BinarySaver.h"
+#include "core/save/PathCreator.h"
+#include "core/save/ProgressRecordBuilder.h"
+#include "core/state/GameState.h"
+#include "core/state/State.h"
+#include "engine/core/Log.h"
+#include "puzzle/model/Level.h"
+#include "puzzle/model/StageSet.h"
+
+namespace fs = std::filesystem;
+
+State* MainProgressSaver::_state = nullptr;
+engine::Event<> MainProgressSaver::OnProgressLoaded;
+
+namespace {
+std::string Yyyymmdd(std::chrono::year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
+}
+
+Progress Parse(const std::string& text) {
+    auto progress = ProgressFromName(text);
+    if (!progress) throw std::invalid_argument("no Progress member is named \"" + text + "\"");
+    return *progress;
+}
+}  // namespace
+
+std::string MainProgressSaver::GetPath() { return PathCreator::Get()->GetMainFilepath(); }
+
+void MainProgressSaver::MarkSetsDirty() {
+    if (_state->mainStageSet) _state->mainStageSet->MarkCalculatedDataDirty();
+    if (_state->volumeTwo) _state->volumeTwo->MarkCalculatedDataDirty();
+}
+
+void MainProgressSaver::SaveProgress() {
+    if (BatteryGuard::TooLowToSave()) {
+        engine::log::info("[MainProgressSaver] Not saving progress because battery level is low");
+        return;
+    }
+    BinarySaver::Save(ProgressRecordBuilder::FromStageSets(_state->mainStageSet.get(), _state->volumeTwo.get()), GetPath());
+    MarkSetsDirty();
+}
+
+void MainProgressSaver::MigrateOldSaveIfExists() {
+    if (!GameState::HasOculusCloudSupport() || !HasMainProgressOld()) return;
+    PathCreator& paths = *PathCreator::Get();
+    std::string oldPath = paths.GetMainFilePathOld(0);
+    std::string newPath = GetPath();
+    engine::log::info("[MainProgressSaver] Moving save file from " + oldPath + ", to " + newPath);
+    if (BinarySaver::SaveExists(newPath)) return;
+    std::error_code ec;
+    fs::create_directories(paths.GetSavePath(""), ec);
+    fs::rename(oldPath, newPath, ec);
+    if (ec) engine::log::error("[MainProgressSaver] Could not move " + oldPath + ": " + ec.message());
+}
+
+bool MainProgressSaver::LoadMainProgressIfExists() {
+    if (_state->mainStageSet) _state->mainStageSet->UnlockFirst();
+    if (_state->volumeTwo) _state->volumeTwo->UnlockFirstStageFull();
+    if (_state->dlcOne.IsLoaded() && _state->dlcOne.set()) _state->dlcOne.set()->UnlockFirstStageFull();
+    if (!HasMainProgress()) {
+        engine::log::info("[MainProgressSaver] (LoadMainProgressIfExists) Could not find main progress");
+        return true;
+    }
+    engine::log::info("[MainProgressSaver] loading " + GetPath());
+    bool result = LoadAndSetProgress();
+    if (_state->mainStageSet) UnlockNewLevelsInUnlockedStages(*_state->mainStageSet);
+    if (_state->volumeTwo) UnlockNewLevelsInUnlockedStages(*_state->volumeTwo);
+    MarkSetsDirty();
+    OnProgressLoaded.fire();
+    return result;
+}
+
+bool MainProgressSaver::LoadAndSetProgress() {
+    std::optional<ProgressData> data = BinarySaver::Load<ProgressData>(GetPath());
+    if (!data) {
+        engine::log::info("[MainProgressSaver] (LoadAndSetProgress)  Main progress not found");
+        return false;
+    }
+    engine::log::info("[MainProgressSaver] (LoadAndSetProgress) Attempting to parse main progress");
+    try {
+        if (_state->mainStageSet) ApplyProgressToSet(data->stages, *_state->mainStageSet);
+        if (data->volumeTwo && _state->volumeTwo) ApplyProgressToSet(*data->volumeTwo, *_state->volumeTwo);
+    } catch (const std::exception&) {
+        engine::log::error("[MainProgressSaver] (LoadAndSetProgress) Error parsing main progress - file likely corrupted");
+        return false;
+    }
+    return true;
+}
+
+void MainProgressSaver::ApplyProgressToSet(const std::vector<StageProgress>& stageProgressList, Tessorin::StageSet& set) {
+    for (std::size_t i = 0; i < stageProgressList.size(); ++i) {
+        const StageProgress& record = stageProgressList[i];
+        auto stage = set.stages.Get(static_cast<int>(i));
+        if (!stage) continue;
+        stage->setProgress(Parse(record.progress));
+        for (const LevelProgress& levelRecord : record.levels) {
+            std::shared_ptr<Tessorin::Level> level;
+            if (!set.TryGetLevel(levelRecord.id, level)) continue;
+            level->setProgress(Parse(levelRecord.progress));
+            level->timeSpent = levelRecord.timeSpent;
+            level->completionTime = levelRecord.completionTime;
+        }
+    }
+}
+
+void MainProgressSaver::UnlockNewLevelsInUnlockedStages(Tessorin::StageSet& set) {
+    for (const auto& stage : set.stages.GetValues()) {
+        if (stage->progress() == Progress::Locked) continue;
+        if (set.CompletedConsecutiveLevels() < 1) continue;
+        for (const auto& level : stage->levels.GetValues())
+            if (level->progress() == Progress::Locked) level->setProgress(Progress::Unlocked);
+    }
+}
+
+void MainProgressSaver::ClearProgress() {
+    BinarySaver::DeleteSaveFile(GetPath());
+    MarkSetsDirty();
+}
+
+bool MainProgressSaver::HasMainProgress() { return BinarySaver::SaveExists(GetPath()); }
+
+bool MainProgressSaver::HasMainProgressOld() { return BinarySaver::SaveExists(PathCreator::Get()->GetMainFilePathOld(0)); }
+
+std::optional<ProgressData> MainProgressSaver::LoadMainProgress() { return BinarySaver::Load<ProgressData>(GetPath()); }
+
+std::string MainProgressSaver::GetLevelSaveFileName(const Tessorin::Level& level) {
+    std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(level.created)};
+    return std::to_string(PathCreator::Get()->CurrentSlot()) + "_" + PathCreator::Get()->GetFileBody() + "_" +
+           Yyyymmdd(date) + "_" + level.id;
+}
+
+void MainProgressSaver::SaveLevelProgress(const Tessorin::Level& level) {
+    BinarySaver::Save(level.progress(), GetLevelSaveFileName(level));
+}
+
+bool MainProgressSaver::HasLevelProgress(const Tessorin::Level& level) {
+    return BinarySaver::SaveExists(GetLevelSaveFileName(level));
+}
+
+Progress MainProgressSaver::LoadLevelProgress(const Tessorin::Level& level) {
+    std::string name = GetLevelSaveFileName(level);
+    if (!BinarySaver::SaveExists(name)) return Progress::Unlocked;
+    engine::log::info("Loading level progress at: " + name);
+    return BinarySaver::Load<Progress>(name).value_or(Progress::Locked);
+}
+
+void MainProgressSaver::ClearLevelProgress(const Tessorin::Level& level) {
+    std::string name = GetLevelSaveFileName(level);
+    if (BinarySaver::SaveExists(name)) BinarySaver::DeleteSaveFile(name);
+}

@@ -1,0 +1,52 @@
+// Keeps the campaign volumes' progress in the current slot's main progress file: loads
+// it into the stage sets at start-up and on slot switches, writes it after every solved
+// puzzle (not on a low battery), and moves files of the old folder layout once.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/Progress.h"
+#include "core/save/ProgressData.h"
+#include "engine/core/Event.h"
+
+class State;
+namespace Tessorin {
+class Level;
+class StageSet;
+}  // namespace Tessorin
+
+class MainProgressSaver {
+public:
+    // After every load that found a main file, also when applying it failed.
+    static engine::Event<> OnProgressLoaded;
+
+    static void Setup(State& state) { _state = &state; }
+    static void MigrateOldSaveIfExists();
+    static void SaveProgress();
+    // False only when a main file exists but could not be applied.
+    static bool LoadMainProgressIfExists();
+    static void ClearProgress();
+    static bool HasMainProgress();
+    static bool HasMainProgressOld();
+    static std::optional<ProgressData> LoadMainProgress();
+
+    // The per-level file (named after the slot, the level's date and id, no folder).
+    static void SaveLevelProgress(const Tessorin::Level& level);
+    static bool HasLevelProgress(const Tessorin::Level& level);
+    static Progress LoadLevelProgress(const Tessorin::Level& level);
+    static void ClearLevelProgress(const Tessorin::Level& level);
+
+    static std::string GetPath();
+    static bool LoadAndSetProgress();
+    // Stage records by position, level records by id anywhere in the set; throws on a
+    // progress text that names no member (what came before stays applied).
+    static void ApplyProgressToSet(const std::vector<StageProgress>& stageProgressList, Tessorin::StageSet& set);
+    static void UnlockNewLevelsInUnlockedStages(Tessorin::StageSet& set);
+    static std::string GetLevelSaveFileName(const Tessorin::Level& level);
+
+private:
+    static void MarkSetsDirty();
+    static State* _state;
+};
