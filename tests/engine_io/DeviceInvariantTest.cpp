@@ -115,3 +115,24 @@ TEST(Invariant, DatesWriteAndReadBack) {
     for (const char* bad : {"2021-02-30 10:00 AM", "2021-03-04 15:07", "2021-03-04 25:00 PM", "x"})
         EXPECT_FALSE(invariant::parseDateTime(bad, "yyyy-MM-dd HH:mm tt", back)) << bad;
 }
+
+#include "engine/io/PersistentData.h"
+#include "engine/io/Settings.h"
+
+#include <fstream>
+
+TEST(Settings, SetValuesThenEnvironmentThenFile) {
+    TempPersistentData data;
+    Settings::reset();
+    std::ofstream(data.path() / "settings.json") << R"({"communityHost": "https://file.example", "dailyHost": "https://daily.example", "n": 3})";
+    EXPECT_EQ(Settings::get("communityHost"), "https://file.example");
+    EXPECT_FALSE(Settings::get("n").has_value());  // only strings count
+    EXPECT_EQ(Settings::get("missing", "fallback"), "fallback");
+    ::setenv("TESSORIN_DAILYHOST", "https://env.example", 1);
+    EXPECT_EQ(Settings::get("dailyHost"), "https://env.example");
+    ::unsetenv("TESSORIN_DAILYHOST");
+    Settings::set("communityHost", "http://127.0.0.1:9");
+    EXPECT_EQ(Settings::get("communityHost"), "http://127.0.0.1:9");
+    Settings::reset();
+    EXPECT_EQ(Settings::get("communityHost"), "https://file.example");
+}

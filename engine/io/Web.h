@@ -1,0 +1,46 @@
+// Sends web requests on one libcurl multi handle without threads: `pump()`, called once
+// per frame by the loop, moves every transfer on and runs the completion callbacks of
+// the finished ones, on the calling (main) thread, inside the pump. Only http and https
+// are allowed, also on redirects; certificates are checked. URLs are never logged (they
+// may hold webhook tokens). `Web::shared()` is the instance the game's services use.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/io/WebRequest.h"
+
+namespace engine {
+
+class Web {
+public:
+    using Completion = std::function<void(const WebRequest&)>;
+
+    Web();
+    ~Web();
+    Web(const Web&) = delete;
+    Web& operator=(const Web&) = delete;
+
+    static Web& shared();
+
+    // Starts the request (each request is sent once); `onDone` runs in a later pump.
+    // A request that cannot start completes in the next pump with a connection error.
+    void send(const WebRequestPtr& request, Completion onDone = {});
+    // Stops a request in flight; it completes in the next pump with "Request aborted".
+    void abort(const WebRequestPtr& request);
+
+    // One step of every transfer; runs the completions of those that finished.
+    void pump();
+    std::size_t inFlight() const;
+
+private:
+    friend struct WebHeaderSink;
+    struct Transfer;
+    void finish(Transfer& t, int curlCode);
+
+    void* _multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> _transfers;
+};
+
+}  // namespace engine
