@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 
 namespace engine {
 
@@ -105,6 +106,17 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
         _localRotation = q;
     }
     markDirty();
+}
+
+Vector3 Transform::eulerAngles() const { return engine::eulerAngles(rotation()); }
+Vector3 Transform::localEulerAngles() const { return engine::eulerAngles(_localRotation); }
+void Transform::setEulerAngles(const Vector3& degrees) { setRotation(euler(degrees)); }
+void Transform::setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(euler(degrees)); }
+
+void Transform::lookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    const Vector3 direction = worldPoint - position();
+    if (glm::dot(direction, direction) < 1e-10f) return;
+    setRotation(lookRotation(direction, worldUp));
 }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }

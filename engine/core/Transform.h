@@ -36,6 +36,14 @@ public:
     void setRotation(const Quaternion& q);
     void setPositionAndRotation(const Vector3& p, const Quaternion& q);
 
+    // Euler angles in degrees (applied z, x, y), read back in [0, 360).
+    Vector3 eulerAngles() const;
+    Vector3 localEulerAngles() const;
+    void setEulerAngles(const Vector3& degrees);
+    void setLocalEulerAngles(const Vector3& degrees);
+    // Turns forward (+z) towards a world point, up leaning towards `worldUp`.
+    void lookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
     Vector3 forward() const;  // +z of this transform in world space
     Vector3 right() const;    // +x
     Vector3 up() const;       // +y
