@@ -175,6 +175,35 @@ const OrderCase kOrderCases[] = {
      {"a:created", "a:enabled", "b:created", "b:enabled", "a:started", "b:started", "a:frame", "b:frame",
       "a:after", "b:after", "a:disabled", "a:destroyed", "2 components", "b:disabled", "b:destroyed"}},
 
+    {"an object destroyed from another's destroyed callback goes in the same frame",
+     [](World& w, Journal& j) {
+         Recorder& a = w.createObject("a").addComponent<Recorder>(j, "a");
+         Recorder& b = w.createObject("b").addComponent<Recorder>(j, "b");
+         a.onDestroyedDo = [&b](Recorder&) { b.object().destroy(); };
+         j.clear();
+         a.object().destroy();
+         w.step(0.1f);
+         j.push_back("--objects " + std::to_string(w.objectCount()));
+     },
+     {"a:started", "b:started", "a:frame", "b:frame", "a:after", "b:after", "a:disabled", "a:destroyed",
+      "b:disabled", "b:destroyed", "--objects 0"}},
+
+    {"a template instantiated from a created callback finishes its callbacks inside that callback",
+     [](World& w, Journal& j) {
+         w.templates().add("Inner", [&j](SceneObject& root) { root.addComponent<Recorder>(j, "inner"); });
+         w.templates().add("Outer", [&j](SceneObject& root) {
+             Recorder& outer = root.addComponent<Recorder>(j, "outer");
+             outer.onCreatedDo = [](Recorder& self) {
+                 self.world().instantiate("Inner", &self.transform());
+                 self.onCreatedDo = nullptr;
+             };
+         });
+         w.instantiate("Outer");
+         j.push_back("--returned");
+     },
+     {"outer:created", "inner:created", "inner:enabled", "outer:enabled", "--returned", "outer:disabled",
+      "inner:disabled", "outer:destroyed", "inner:destroyed"}},
+
     {"an object that never became active gets no destroyed callback",
      [](World& w, Journal& j) {
          SceneObject& o = w.createObject("o");

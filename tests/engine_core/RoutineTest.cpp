@@ -154,6 +154,26 @@ TEST(Routines, StoppingAndDeactivatingEndRoutinesOfTheirHostOnly) {
     EXPECT_EQ(w.routineCount(), 0u);
 }
 
+TEST(Routines, StoppingARoutineThatAwaitsAnotherEndsBothAndAnEarlierOneCanStopALaterOne) {
+    Journal j;
+    World w;
+    Host& host = w.createObject("h").addComponent<Host>();
+    Host& other = w.createObject("o").addComponent<Host>();
+    engine::RoutineHandle outer = host.startRoutine(parent(j, 5));
+    engine::RoutineHandle victim;
+    other.startRoutine([](Journal& j, Host& host, engine::RoutineHandle& victim) -> Routine {
+        co_await engine::next_frame();
+        host.stopRoutine(victim);
+        j.push_back("stopped the later one");
+    }(j, host, victim));
+    victim = host.startRoutine(forever(j, "victim"));
+    w.step(0.02f);
+    host.stopRoutine(outer);
+    w.step(0.02f);
+    EXPECT_EQ(j, (Journal{"parent begin", "child begin", "stopped the later one"}));
+    EXPECT_EQ(w.routineCount(), 0u);
+}
+
 Routine stopsItself(Journal& j, Host& host) {
     j.push_back("before stop");
     host.stopAllRoutines();
@@ -234,6 +254,25 @@ TEST(DelayedCalls, FireInScaledTimeOnceDueAndACancelFromTheSameFramesCallbackWin
     EXPECT_TRUE(r.isInvoking(repeating));
     r.cancelInvokes();
     EXPECT_FALSE(r.isInvoking());
+    EXPECT_EQ(w.delayedCallCount(), 0u);
+}
+
+TEST(DelayedCalls, ACallMayScheduleMoreAndCancelItselfWhileItRuns) {
+    Journal j;
+    World w;
+    Host& h = w.createObject("h").addComponent<Host>();
+    engine::InvokeHandle self;
+    self = h.invokeRepeating(
+        [&] {
+            j.push_back("repeat");
+            for (int i = 0; i < 20; ++i) h.invoke([&j, i] { if (i == 19) j.push_back("scheduled"); }, 0);
+            h.cancelInvoke(self);
+        },
+        0, 1);
+    w.step(0.02f);
+    w.step(0.02f);
+    w.step(0.02f);
+    EXPECT_EQ(j, (Journal{"repeat", "scheduled"}));
     EXPECT_EQ(w.delayedCallCount(), 0u);
 }
 
