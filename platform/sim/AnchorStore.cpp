@@ -1,11 +1,12 @@
 #include "platform/sim/AnchorStore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
+#include "engine/io/PersistentData.h"
 
 namespace platform {
 
@@ -34,18 +35,27 @@ bool poseFromJson(const engine::Json& j, Pose& pose) {
 
 }  // namespace
 
-AnchorStore::AnchorStore(FrameScheduler& scheduler, std::filesystem::path folder, std::uint64_t seed)
-    : _scheduler(scheduler), _folder(std::move(folder)), _random(seed) {
-    load();
+AnchorStore::AnchorStore(FrameScheduler& scheduler, std::optional<std::filesystem::path> folder, std::uint64_t seed)
+    : _scheduler(scheduler), _folder(std::move(folder)), _random(seed) {}
+
+std::filesystem::path AnchorStore::file() {
+    if (!_folder) _folder = engine::PersistentData::path();
+    return _folder->empty() ? std::filesystem::path() : *_folder / kFileName;
 }
 
-std::filesystem::path AnchorStore::file() const { return _folder.empty() ? std::filesystem::path() : _folder / kFileName; }
+const std::vector<AnchorStore::StoredAnchor>& AnchorStore::stored() {
+    ensureLoaded();
+    return _stored;
+}
 
-void AnchorStore::load() {
-    if (_folder.empty()) return;
-    std::ifstream in(file());
-    if (!in) return;  // nothing stored yet
-    engine::Json doc = engine::Json::parse(in, nullptr, false);
+void AnchorStore::ensureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    const std::filesystem::path path = file();
+    if (path.empty()) return;
+    std::optional<std::string> text = engine::readWholeFile(path);
+    if (!text) return;  // nothing stored yet
+    engine::Json doc = engine::Json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("anchors") || !doc["anchors"].is_array()) {
         engine::log::warning("[AnchorStore] Anchor store file unreadable, starting empty");
         return;
@@ -64,8 +74,9 @@ void AnchorStore::load() {
     }
 }
 
-bool AnchorStore::write() const {
-    if (_folder.empty()) return true;
+bool AnchorStore::write() {
+    const std::filesystem::path path = file();
+    if (path.empty()) return true;
     engine::Json doc;
     doc["anchors"] = engine::Json::array();
     for (const StoredAnchor& a : _stored) {
@@ -73,31 +84,16 @@ bool AnchorStore::write() const {
         entry.update(poseToJson(a.pose));
         doc["anchors"].push_back(std::move(entry));
     }
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    const std::filesystem::path target = file();
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2);
-        out.close();
-        if (!out) {
-            engine::log::error("[AnchorStore] Could not write the anchor store file");
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        engine::log::error("[AnchorStore] Could not replace the anchor store file");
-        std::filesystem::remove(temp, ec);
+    std::string error;
+    if (!engine::writeFileAtomically(path, doc.dump(2), &error)) {
+        engine::log::error("[AnchorStore] Could not write the anchor store file: " + error);
         return false;
     }
     return true;
 }
 
 Uuid AnchorStore::newUuid() {
+    ensureLoaded();
     for (;;) {
         Uuid id = Uuid::fromRandom(_random(), _random());
         const bool taken = std::any_of(_stored.begin(), _stored.end(), [&](const StoredAnchor& a) { return a.uuid == id; }) ||
@@ -119,6 +115,7 @@ SpaceHandle AnchorStore::spaceFor(const Uuid& uuid, const Pose& pose, bool enabl
 }
 
 void AnchorStore::moveStoredAnchor(const Uuid& uuid, const Pose& pose) {
+    ensureLoaded();
     for (StoredAnchor& a : _stored)
         if (a.uuid == uuid) a.pose = pose;
     for (auto& [handle, space] : _spaces)
@@ -129,6 +126,7 @@ void AnchorStore::moveStoredAnchor(const Uuid& uuid, const Pose& pose) {
 
 bool AnchorStore::querySpaces(const SpaceQuery& query, AnchorRequestId& requestId) {
     if (_script.refuseQueries) return false;
+    ensureLoaded();
     requestId = _nextRequest++;
     const AnchorRequestId id = requestId;
     _scheduler.schedule(_script.latencyFrames, [this, id, query] {
@@ -242,6 +240,7 @@ void AnchorStore::save(std::uint64_t id, SpatialAnchor::SaveCallback onComplete)
         bool success = false;
         Uuid uuid;
         if (a && createdWhenAsked) {
+            ensureLoaded();
             uuid = a->uuid;
             if (!_script.failSaves) {
                 std::vector<StoredAnchor> before = _stored;
@@ -264,6 +263,7 @@ void AnchorStore::erase(std::uint64_t id, SpatialAnchor::EraseCallback onComplet
         const AnchorRecord* a = anchor(id);
         bool success = false;
         if (a && !a->uuid.isNil() && !_script.failErases) {
+            ensureLoaded();
             const Uuid uuid = a->uuid;
             std::vector<StoredAnchor> before = _stored;
             const auto removed = std::erase_if(_stored, [&](const StoredAnchor& s) { return s.uuid == uuid; });

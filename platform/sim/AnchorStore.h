@@ -1,8 +1,9 @@
 // The simulated headset's anchor store: anchors created this session, the spaces the
 // game can query and locate, and the anchors saved on the device, kept in one JSON file
 // under the persistent data folder (written to a temporary file, then renamed over the
-// old one). Without a folder the stored anchors live in memory for the headset's life.
-// Every completion goes through the frame scheduler, `latencyFrames` ahead.
+// old one). The file is first read when anchors are first used; with an empty folder the
+// stored anchors live in memory for the headset's life. Every completion goes through
+// the frame scheduler, `latencyFrames` ahead.
 #pragma once
 
 #include <cstdint>
@@ -40,17 +41,19 @@ public:
         bool success = false;
     };
 
-    AnchorStore(FrameScheduler& scheduler, std::filesystem::path folder, std::uint64_t seed);
+    // `folder` unset: the engine's persistent data folder.
+    AnchorStore(FrameScheduler& scheduler, std::optional<std::filesystem::path> folder, std::uint64_t seed);
     AnchorStore(const AnchorStore&) = delete;
     AnchorStore& operator=(const AnchorStore&) = delete;
 
     AnchorStoreScript& script() { return _script; }
     // The anchors on the device now.
-    const std::vector<StoredAnchor>& stored() const { return _stored; }
+    const std::vector<StoredAnchor>& stored();
     // Every save the game asked for, in completion order.
     const std::vector<SaveRecord>& saves() const { return _saves; }
     const std::vector<Uuid>& erases() const { return _erases; }
-    std::filesystem::path file() const;
+    // The store file; empty when anchors are kept in memory.
+    std::filesystem::path file();
     // Moves a stored anchor (the room shifted under it); takes effect for later locates.
     void moveStoredAnchor(const Uuid& uuid, const Pose& pose);
 
@@ -94,11 +97,12 @@ private:
     Uuid newUuid();
     SpaceHandle spaceFor(const Uuid& uuid, const Pose& pose, bool enabled);
     SpatialAnchor* ownerOf(std::uint64_t id) const;
-    void load();
-    bool write() const;
+    void ensureLoaded();
+    bool write();
 
     FrameScheduler& _scheduler;
-    std::filesystem::path _folder;
+    std::optional<std::filesystem::path> _folder;
+    bool _loaded = false;
     std::mt19937_64 _random;
     AnchorStoreScript _script;
     std::vector<StoredAnchor> _stored;

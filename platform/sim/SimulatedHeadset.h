@@ -62,8 +62,9 @@ struct HeadsetConfig {
     std::vector<float> displayFrequencies{72.0f, 90.0f, 120.0f};
     float displayFrequency = 72.0f;
     bool passthroughSupported = true;
-    // Where the anchor store file lives; empty keeps stored anchors in memory only.
-    std::filesystem::path persistentDataFolder;
+    // Where the anchor store file lives: unset means the engine's persistent data folder
+    // (looked up when anchors are first used); an empty path keeps them in memory only.
+    std::optional<std::filesystem::path> persistentDataFolder;
     std::uint64_t seed = 0;  // 0: seeded from the device
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/PersistentData.h"
 #include "platform/headset/SpatialAnchors.h"
 #include "platform/sim/SimulatedHeadset.h"
 
@@ -294,4 +295,33 @@ TEST(Uuid, TextFormRoundTrips) {
                             "01234567-89ab-4def-bedc_ba9876543210"})
         EXPECT_FALSE(Uuid::parse(bad).has_value()) << bad;
     EXPECT_TRUE(Uuid{}.isNil());
+}
+
+TEST(AnchorStoreFolder, DefaultsToTheEnginePersistentDataFolder) {
+    engine::TempPersistentData data;
+    ScopedHeadset sim;
+    SpatialAnchor anchor(kPuzzlePose);
+    sim->update();
+    bool saved = false;
+    anchor.save([&](SpatialAnchor*, bool ok) { saved = ok; });
+    sim->update();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "spatial_anchors.json"));
+}
+
+TEST(AnchorStoreFolder, AnEmptyFolderKeepsAnchorsInMemoryForOneRun) {
+    engine::TempPersistentData data;
+    HeadsetConfig config;
+    config.persistentDataFolder = std::filesystem::path();
+    ScopedHeadset sim(config);
+    SpatialAnchor anchor(kPuzzlePose);
+    sim->update();
+    bool saved = false;
+    anchor.save([&](SpatialAnchor*, bool ok) { saved = ok; });
+    sim->update();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(sim->anchors().stored().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+    sim.restart(config);
+    EXPECT_TRUE(sim->anchors().stored().empty());
 }
