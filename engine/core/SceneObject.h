@@ -40,7 +40,8 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void setActive(bool active);
 
-    // Removes the object and its children at the end of the frame.
+    // Removes the object and its children at the end of this frame (of the next step when
+    // called between steps).
     void destroy();
     bool destroyPending() const { return _destroyPending; }
 

@@ -204,6 +204,21 @@ const OrderCase kOrderCases[] = {
      {"outer:created", "inner:created", "inner:enabled", "outer:enabled", "--returned", "outer:disabled",
       "inner:disabled", "outer:destroyed", "inner:destroyed"}},
 
+    {"a throwing enabled callback is logged and the cascade goes on to the next component and child",
+     [](World& w, Journal& j) {
+         engine::log::Capture log;
+         SceneObject& p = w.createObject("p");
+         p.setActive(false);
+         p.addComponent<Recorder>(j, "a").onEnabledDo = [](Recorder&) { throw std::runtime_error("no state"); };
+         p.addComponent<Recorder>(j, "b");
+         p.createChild("c").addComponent<Recorder>(j, "c");
+         p.setActive(true);
+         if (log.contains(engine::log::Level::Error, "[Recorder] enabled failed: no state")) j.push_back("--logged");
+         p.setActive(false);
+     },
+     {"a:created", "a:enabled", "b:created", "b:enabled", "c:created", "c:enabled", "--logged", "a:disabled",
+      "b:disabled", "c:disabled", "a:destroyed", "b:destroyed", "c:destroyed"}},
+
     {"an object that never became active gets no destroyed callback",
      [](World& w, Journal& j) {
          SceneObject& o = w.createObject("o");
