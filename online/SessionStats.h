@@ -1,0 +1,27 @@
+// Statistics of this run: when it started, its session id, how many sessions this device
+// has had, and the device's anonymous user id (kept in the preference store). One per
+// process, made on first use.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+class SessionStats {
+public:
+    static SessionStats& I();
+
+    // Start time now, a new session id ("yyyyMMdd_HHmm_" and 4 random characters), the
+    // session index counted up and saved, the user id read or made (20 characters) and saved.
+    void SetSessionStartValues();
+
+    std::chrono::system_clock::time_point sessionStart{};
+    std::string sessionId;
+    int sessionIndex = 0;
+    std::string userId;
+
+    static constexpr const char* SessionIndexPref = "SessionIndex";
+    static constexpr const char* UserIdPref = "UserId";
+
+private:
+    SessionStats() = default;
+};
