@@ -2,7 +2,8 @@
 // per frame by the loop, moves every transfer on and runs the completion callbacks of
 // the finished ones, on the calling (main) thread, inside the pump. Only http and https
 // are allowed, also on redirects; certificates are checked. URLs are never logged (they
-// may hold webhook tokens). `Web::shared()` is the instance the game's services use.
+// may hold webhook tokens). `Web::shared()` is the instance the game's services use; the
+// app's frame loop pumps it.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/io/WebRequest.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 
@@ -27,6 +29,12 @@ public:
     // Starts the request (each request is sent once); `onDone` runs in a later pump.
     // A request that cannot start completes in the next pump with a connection error.
     void send(const WebRequestPtr& request, Completion onDone = {});
+    // Inside a timed routine: `co_await web.sendAndWait(request);` sends it and resumes in
+    // the first frame after it completed (read the result from the request).
+    auto sendAndWait(const WebRequestPtr& request) {
+        send(request);
+        return wait_until([request] { return request->isDone(); });
+    }
     // Stops a request in flight; it completes in the next pump with "Request aborted".
     void abort(const WebRequestPtr& request);
 

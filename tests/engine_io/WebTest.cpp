@@ -189,3 +189,38 @@ TEST(Web, AbortAndResendAndThrowingHandlers) {
     EXPECT_EQ(second->result(), Result::Success);
     EXPECT_EQ(WebRequest::urlEncode("a b/ü"), "a%20b%2F%C3%BC");
 }
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace {
+
+// A routine that fetches one text and keeps it.
+class Fetcher : public engine::Behaviour {
+public:
+    engine::Routine fetch(Web& web, std::string url) {
+        auto r = WebRequest::get(std::move(url));
+        co_await web.sendAndWait(r);
+        text = r->text();
+        done = true;
+    }
+    std::string text;
+    bool done = false;
+};
+
+}  // namespace
+
+TEST(Web, RoutinesAwaitRequests) {
+    LocalServer server;
+    Web web;
+    World world;
+    auto& fetcher = world.createObject("fetcher").addComponent<Fetcher>();
+    fetcher.startRoutine(fetcher.fetch(web, server.url("/hello")));
+    for (int i = 0; i < 5000 && !fetcher.done; ++i) {
+        web.pump();  // the app pumps the web once per frame
+        world.step(1.f / 60.f);
+        if (!fetcher.done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(fetcher.done);
+    EXPECT_EQ(fetcher.text, "hello");
+}

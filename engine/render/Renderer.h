@@ -1,0 +1,50 @@
+// Base of the components that draw something (mesh renderers now, line renderers later):
+// the materials, one per sub-mesh, and an optional property block.
+// Shared versus own materials: `sharedMaterial()` is the material as assigned, the same
+// object every renderer using it sees; `material()` gives this renderer its own copy the
+// first time it is asked (later calls return that same copy) and puts it in place, so
+// changing it changes only this renderer. Assigning a shared material drops the copy.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    // The first material, or null.
+    const MaterialPtr& sharedMaterial() const;
+    void setSharedMaterial(MaterialPtr material);
+    const std::vector<MaterialPtr>& sharedMaterials() const { return _materials; }
+    void setSharedMaterials(std::vector<MaterialPtr> materials);
+
+    // This renderer's own copy of the first material (made on first use); null when
+    // there is no material at all.
+    Material* material();
+    // Own copies of every material.
+    const std::vector<MaterialPtr>& materials();
+    bool hasOwnMaterial(std::size_t index = 0) const { return index < _own.size() && _own[index]; }
+
+    // The renderer keeps a copy; an empty block removes the overrides.
+    void setPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    // Copies the renderer's block into `out` (empty when none was set).
+    void getPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }
+    bool hasPropertyBlock() const { return !_block.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return _block; }
+
+    // Box around what this renderer draws, in world space.
+    virtual Bounds bounds() const = 0;
+
+private:
+    std::vector<MaterialPtr> _materials;
+    std::vector<bool> _own;  // per slot: the material is this renderer's copy
+    MaterialPropertyBlock _block;
+};
+
+}  // namespace engine
