@@ -15,6 +15,7 @@ World::~World() {
     _delayed.cancelEverything();
     while (!_roots.empty()) destroyObjectNow(_roots.front()->object());
     _objects.clear();
+    _ownedSystems.clear();  // after the objects: their destroyed hooks still reach them
 }
 
 SceneObject& World::createObject(std::string name, Transform* parent) {
@@ -143,6 +144,13 @@ void World::addFixedStepSystem(FixedStepSystem& system) {
 }
 
 void World::removeFixedStepSystem(FixedStepSystem& system) { std::erase(_systems, &system); }
+
+FixedStepSystem& World::adoptFixedStepSystem(std::unique_ptr<FixedStepSystem> system) {
+    FixedStepSystem& s = *system;
+    _ownedSystems.push_back(std::move(system));
+    addFixedStepSystem(s);
+    return s;
+}
 
 void World::sendFocus(bool hasFocus) {
     _live.forEach([hasFocus](Behaviour& b) { callSafely(b, "focus", [&] { b.onFocus(hasFocus); }); });

@@ -58,6 +58,16 @@ public:
 
     void addFixedStepSystem(FixedStepSystem& system);
     void removeFixedStepSystem(FixedStepSystem& system);
+    // Adds a system that this world owns and frees after its objects (engine systems made
+    // on first use, such as physics).
+    FixedStepSystem& adoptFixedStepSystem(std::unique_ptr<FixedStepSystem> system);
+    // The first fixed-step system of type T, owned or added; null when there is none.
+    template <class T>
+    T* findFixedStepSystem() const {
+        for (FixedStepSystem* s : _systems)
+            if (T* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
 
     // Focus and pause changes from the platform: onFocus / onPause on every live behaviour.
     void sendFocus(bool hasFocus);
@@ -119,6 +129,7 @@ private:
     detail::DelayedCalls _delayed{_clock};
     detail::BehaviourList _live;
     std::vector<FixedStepSystem*> _systems;
+    std::vector<std::unique_ptr<FixedStepSystem>> _ownedSystems;
 
     std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order; gaps closed after destruction
     std::size_t _objectHoles = 0;

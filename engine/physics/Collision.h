@@ -20,7 +20,8 @@ struct ContactPoint {
 
 // What a collision enter or exit tells the behaviours of one side. Contacts live in the
 // record (up to kMaxContacts); an exit carries none.
-struct Collision {
+class Collision {
+public:
     static constexpr int kMaxContacts = 8;
 
     Collider* collider = nullptr;    // the other collider

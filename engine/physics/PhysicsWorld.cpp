@@ -26,49 +26,6 @@ btTransform pose(const Vector3& p, const Quaternion& q) { return btTransform(bt(
 
 bool finitePositive(float v) { return v > 0.0f && std::isfinite(v); }
 
-float shapeVolume(const ShapeDesc& d, const Vector3& s) {
-    const Vector3 a = glm::abs(s);
-    switch (d.kind) {
-        case ShapeKind::Box: {
-            const Vector3 e = glm::abs(d.size) * a;
-            return e.x * e.y * e.z;
-        }
-        case ShapeKind::Sphere: {
-            const float r = std::abs(d.radius) * std::max(a.x, std::max(a.y, a.z));
-            return 4.18879f * r * r * r;
-        }
-        case ShapeKind::Capsule: {
-            const int i = std::clamp(d.axis, 0, 2);
-            const float r = std::abs(d.radius) * std::max(a[(i + 1) % 3], a[(i + 2) % 3]);
-            const float h = std::max(0.0f, std::abs(d.height) * a[i] - 2.0f * r);
-            return 3.14159265f * r * r * h + 4.18879f * r * r * r;
-        }
-        case ShapeKind::Mesh: return 0.0f;
-    }
-    return 0.0f;
-}
-
-// The shape's dimensions after scale, as the exact geometry uses them.
-void scaledDims(const ShapeDesc& d, const Vector3& s, WorldShape& w) {
-    const Vector3 a = glm::abs(s);
-    w.kind = d.kind;
-    switch (d.kind) {
-        case ShapeKind::Box: w.halfExtents = glm::abs(d.size) * a * 0.5f; break;
-        case ShapeKind::Sphere: w.radius = std::abs(d.radius) * std::max(a.x, std::max(a.y, a.z)); break;
-        case ShapeKind::Capsule: {
-            const int i = std::clamp(d.axis, 0, 2);
-            w.axis = i;
-            w.radius = std::abs(d.radius) * std::max(a[(i + 1) % 3], a[(i + 2) % 3]);
-            w.halfSegment = std::max(0.0f, std::abs(d.height) * a[i] * 0.5f - w.radius);
-            break;
-        }
-        case ShapeKind::Mesh:
-            w.mesh = d.mesh;
-            w.scale = s;
-            break;
-    }
-}
-
 }  // namespace
 
 struct MeshHolder {
@@ -130,6 +87,7 @@ struct BodySlot {
     float maxAngular = 7.0f;
     CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
     Vector3 force{0.0f}, torque{0.0f};  // accumulated for the next step (N, N·m)
+    btVector3 velocityBefore{0, 0, 0};  // linear velocity as the step began, for contact reports
     bool movePos = false, moveRot = false;
     Vector3 movePosition{0.0f};
     Quaternion moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -242,7 +200,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // --- colliders ---
     void buildShape(ColliderSlot& c) {
-        scaledDims(c.desc, c.scale, c.dims);
+        c.dims = geometry::place(c.desc, Vector3(0.0f), Quaternion(1, 0, 0, 0), c.scale);
         switch (c.desc.kind) {
             case ShapeKind::Box: {
                 const Vector3 h = glm::max(c.dims.halfExtents, Vector3(1e-6f));
@@ -441,13 +399,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         b.layerBits = 0;
         std::vector<btScalar> masses;
         float totalVolume = 0;
-        for (ColliderSlot* c : b.solids) totalVolume += shapeVolume(c->desc, c->scale);
+        for (ColliderSlot* c : b.solids) totalVolume += geometry::volume(c->desc, c->scale);
         int index = 0;
         for (ColliderSlot* c : b.solids) {
             c->child = index++;
             b.layerBits |= 1u << c->layer;
             b.compound->addChildShape(pose(c->localPosition, c->localRotation) * c->centerOffset(), c->shape.get());
-            const float share = totalVolume > 0 ? shapeVolume(c->desc, c->scale) / totalVolume
+            const float share = totalVolume > 0 ? geometry::volume(c->desc, c->scale) / totalVolume
                                                 : 1.0f / static_cast<float>(b.solids.size());
             masses.push_back(std::max(b.mass, 1e-7f) * share);
         }
@@ -948,6 +906,7 @@ void PhysicsWorld::step(float dt) {
     for (BodySlot* b : _activeBodies) {
         btRigidBody& rb = *b->body;
         b->previous = b->transformPose();
+        b->velocityBefore = rb.getLinearVelocity();
         if (b->movePos || b->moveRot) {
             btTransform target = b->transformPose();
             if (b->movePos) target.setOrigin(bt(b->movePosition));
@@ -1037,12 +996,9 @@ void PhysicsWorld::step(float dt) {
                 have = true;
                 record = static_cast<std::uint32_t>(m.contacts.size());
                 m.contacts.emplace_back();
-                const btVector3 va = a->body ? a->body->body->getVelocityInLocalPoint(pt.getPositionWorldOnA() -
-                                                                                       a->body->body->getCenterOfMassPosition())
-                                             : btVector3(0, 0, 0);
-                const btVector3 vb = b->body ? b->body->body->getVelocityInLocalPoint(pt.getPositionWorldOnB() -
-                                                                                       b->body->body->getCenterOfMassPosition())
-                                             : btVector3(0, 0, 0);
+                // Approach speed: the velocities before the solver pushed the two apart.
+                const btVector3 va = a->body ? a->body->velocityBefore : btVector3(0, 0, 0);
+                const btVector3 vb = b->body ? b->body->velocityBefore : btVector3(0, 0, 0);
                 // Kept as lower id minus higher id, like the normals below.
                 m.contacts.back().relativeVelocity = a->id < b->id ? gl(va - vb) : gl(vb - va);
                 // Ids order the pair; the tracker swaps, so the record keeps A/B as given.
@@ -1203,6 +1159,7 @@ struct AllRay : btCollisionWorld::RayResultCallback {
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     QueryFilter filter;
+    const BodySlot* skip = nullptr;  // a body sweeping itself
     const ColliderSlot* best = nullptr;
     btVector3 point{0, 0, 0}, normal{0, 0, 0};
     explicit ClosestSweep(QueryFilter f) : filter(f) {}
@@ -1211,7 +1168,7 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const ColliderSlot* c = filter.collider(r.m_hitCollisionObject, r.m_localShapeInfo);
-        if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (!c || (skip && c->body == skip) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         best = c;
         point = r.m_hitPointLocal;
@@ -1302,11 +1259,13 @@ int PhysicsWorld::overlapBox(const Vector3& center, const Vector3& halfExtents, 
 namespace {
 
 bool sweep(PhysicsWorld::Impl& m, const btConvexShape& shape, const Vector3& origin, const Quaternion& rotation,
-           const Vector3& direction, float maxDistance, RaycastHit& hit, std::uint32_t mask, QueryTriggers triggers) {
+           const Vector3& direction, float maxDistance, RaycastHit& hit, std::uint32_t mask, QueryTriggers triggers,
+           const BodySlot* skip = nullptr) {
     Vector3 dir;
     if (!prepareDirection(direction, maxDistance, dir)) return false;
     m.rebuildDirty();
     ClosestSweep cb(QueryFilter{m, mask, triggers});
+    cb.skip = skip;
     const btTransform from(bt(rotation), bt(origin));
     const btTransform to(bt(rotation), bt(origin + dir * maxDistance));
     m.world.convexSweepTest(&shape, from, to, cb, 0.0f);
@@ -1321,6 +1280,29 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
                               RaycastHit& hit, std::uint32_t layerMask, QueryTriggers triggers) {
     btSphereShape shape(std::max(radius, 1e-6f));
     return sweep(*_impl, shape, origin, Quaternion(1, 0, 0, 0), direction, maxDistance, hit, layerMask, triggers);
+}
+
+bool PhysicsWorld::sweepBody(BodySlot* body, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                             QueryTriggers triggers) {
+    Impl& m = *_impl;
+    m.rebuildDirty();
+    bool found = false;
+    RaycastHit best;
+    auto one = [&](const ColliderSlot* c) {
+        if (!c->enabled || !c->shape || !c->shape->isConvex()) return;
+        const WorldShape w = m.shapeOf(*c);
+        RaycastHit h;
+        if (sweep(m, *static_cast<const btConvexShape*>(c->shape.get()), w.center, w.rotation, direction, maxDistance, h,
+                  ~0u, triggers, body) &&
+            (!found || h.distance < best.distance)) {
+            best = h;
+            found = true;
+        }
+    };
+    for (const ColliderSlot* c : body->solids) one(c);
+    for (const ColliderSlot* c : body->triggers) one(c);
+    if (found) hit = best;
+    return found;
 }
 
 bool PhysicsWorld::boxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,

@@ -28,17 +28,6 @@ struct ColliderSlot;
 struct BodySlot;
 struct JointSlot;
 
-// A collider's shape in its own transform's space, before scale.
-struct ShapeDesc {
-    ShapeKind kind = ShapeKind::Box;
-    Vector3 center{0.0f};
-    Vector3 size{1.0f};        // box
-    float radius = 0.5f;       // sphere, capsule
-    float height = 2.0f;       // capsule, end to end
-    int axis = 1;              // capsule: 0 x, 1 y, 2 z
-    const MeshShapeData* mesh = nullptr;  // mesh; must outlive the slot's use of it
-};
-
 enum class JointKind { Fixed, Spring };
 
 struct JointDesc {
@@ -172,6 +161,10 @@ public:
                    QueryTriggers triggers = QueryTriggers::Collide);
     bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                     RaycastHit& hit, std::uint32_t layerMask = ~0u, QueryTriggers triggers = QueryTriggers::Collide);
+    // Sweeps the body's convex colliders along `direction`; the nearest hit that is not
+    // the body itself.
+    bool sweepBody(BodySlot* body, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                   QueryTriggers triggers = QueryTriggers::Collide);
     bool boxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                  const Quaternion& rotation, float maxDistance, RaycastHit& hit, std::uint32_t layerMask = ~0u,
                  QueryTriggers triggers = QueryTriggers::Collide);

@@ -84,6 +84,43 @@ bool convexOverlap(const btConvexShape& a, const btTransform& ta, const btConvex
 
 }  // namespace
 
+WorldShape place(const ShapeDesc& d, const Vector3& position, const Quaternion& rotation, const Vector3& s) {
+    WorldShape w;
+    const Vector3 a = glm::abs(s);
+    w.kind = d.kind;
+    w.rotation = rotation;
+    switch (d.kind) {
+        case ShapeKind::Box: w.halfExtents = glm::abs(d.size) * a * 0.5f; break;
+        case ShapeKind::Sphere: w.radius = std::abs(d.radius) * std::max(a.x, std::max(a.y, a.z)); break;
+        case ShapeKind::Capsule: {
+            const int i = std::clamp(d.axis, 0, 2);
+            w.axis = i;
+            w.radius = std::abs(d.radius) * std::max(a[(i + 1) % 3], a[(i + 2) % 3]);
+            w.halfSegment = std::max(0.0f, std::abs(d.height) * a[i] * 0.5f - w.radius);
+            break;
+        }
+        case ShapeKind::Mesh:
+            w.mesh = d.mesh;
+            w.scale = s;
+            break;
+    }
+    // Mesh vertices are in the transform's space; the other shapes sit at their centre.
+    w.center = d.kind == ShapeKind::Mesh ? position : position + rotation * (d.center * s);
+    return w;
+}
+
+float volume(const ShapeDesc& d, const Vector3& s) {
+    const WorldShape w = place(d, Vector3(0.0f), Quaternion(1, 0, 0, 0), s);
+    switch (d.kind) {
+        case ShapeKind::Box: return 8.0f * w.halfExtents.x * w.halfExtents.y * w.halfExtents.z;
+        case ShapeKind::Sphere: return 4.18879f * w.radius * w.radius * w.radius;
+        case ShapeKind::Capsule:
+            return 6.2831853f * w.radius * w.radius * w.halfSegment + 4.18879f * w.radius * w.radius * w.radius;
+        case ShapeKind::Mesh: return 0.0f;
+    }
+    return 0.0f;
+}
+
 Vector3 closestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
     // Ericson, Real-Time Collision Detection 5.1.5.
     const Vector3 ab = b - a, ac = c - a, ap = p - a;

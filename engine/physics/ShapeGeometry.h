@@ -39,7 +39,24 @@ struct WorldShape {
     Vector3 scale{1.0f};                        // ... and the scale they are drawn at
 };
 
+// A collider's shape in its own transform's space, before scale.
+struct ShapeDesc {
+    ShapeKind kind = ShapeKind::Box;
+    Vector3 center{0.0f};
+    Vector3 size{1.0f};   // box
+    float radius = 0.5f;  // sphere, capsule
+    float height = 2.0f;  // capsule, end to end
+    int axis = 1;         // capsule: 0 x, 1 y, 2 z
+    const MeshShapeData* mesh = nullptr;  // mesh; must outlive every use of the description
+};
+
 namespace geometry {
+
+// The shape placed by its transform's world pose and scale (the scale's absolute value;
+// spheres take the largest axis, capsules the largest across their axis).
+WorldShape place(const ShapeDesc& d, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+// Volume after scale; meshes have none.
+float volume(const ShapeDesc& d, const Vector3& scale);
 
 Aabb bounds(const WorldShape& s);
 // The point of the shape nearest to p; p itself when p is inside a box, sphere or capsule.
