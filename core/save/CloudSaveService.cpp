@@ -7,6 +7,7 @@
 #include "core/save/PathCreator.h"
 #include "core/state/GameState.h"
 #include "engine/core/Log.h"
+#include "platform/services/PlatformSdk.h"
 
 CloudSaveService::CloudSaveService(State& state) : _state(state) {
     if (!GameState::HasOculusCloudSupport()) {
@@ -15,6 +16,7 @@ CloudSaveService::CloudSaveService(State& state) : _state(state) {
         return;
     }
     try {
+        if (!platform::PlatformSdk::isInitialized()) platform::PlatformSdk::initializeAsync([](const auto&) {});
         std::filesystem::path folder =
             std::filesystem::path(PathCreator::PersistentDataPath()) / std::string(Globals::OculusSaveFolder);
         std::filesystem::create_directories(folder);
