@@ -28,6 +28,8 @@ void HeadsetManager::setFixedFoveatedRenderingLevel(FoveationLevel level) {
     sim.record().foveationRequests.push_back(level);
 }
 
+std::string HeadsetManager::colorGamut() { return SimulatedHeadset::current().state().config.colorGamut; }
+
 void HeadsetManager::notifyPlatformInitialized() { SimulatedHeadset::current().record().mediaLayerPlatformInitialized = true; }
 
 engine::Event<>& HeadsetManager::inputFocusLost() { return events().inputFocusLost; }

@@ -3,6 +3,8 @@
 // thread from the headset's frame update.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "platform/headset/HeadsetTypes.h"
 
@@ -24,6 +26,9 @@ public:
 
     static FoveationLevel fixedFoveatedRenderingLevel();
     static void setFixedFoveatedRenderingLevel(FoveationLevel level);
+
+    // Name of the colour gamut the SDK manager is configured with (for logs).
+    static std::string colorGamut();
 
     // Tells the SDK's media layer that the platform SDK finished initialising.
     static void notifyPlatformInitialized();

@@ -62,6 +62,7 @@ struct HeadsetConfig {
     std::vector<float> displayFrequencies{72.0f, 90.0f, 120.0f};
     float displayFrequency = 72.0f;
     bool passthroughSupported = true;
+    std::string colorGamut = "Rec2020";
     // Where the anchor store file lives: unset means the engine's persistent data folder
     // (looked up when anchors are first used); an empty path keeps them in memory only.
     std::optional<std::filesystem::path> persistentDataFolder;
