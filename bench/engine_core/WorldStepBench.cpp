@@ -2,7 +2,9 @@
 // delayed calls, against a plain loop of 2,000 virtual calls. Counters:
 //   allocs_per_frame  heap allocations in a steady frame (global operator new is counted
 //                     here); must be 0
-//   frame_vs_virtual  frame cost per behaviour over one virtual call's cost
+//   per_behaviour_vs_virtual_call
+//                     the frame's cost per behaviour over the cost per object of a plain
+//                     loop of virtual calls over 2,000 objects
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -84,25 +86,37 @@ struct PlainB : Plain {
     void tick() override { frames += 2; }
 };
 
-double virtualLoopNanoseconds() {
+std::vector<std::unique_ptr<Plain>> plainObjects() {
     std::vector<std::unique_ptr<Plain>> objects;
     for (int i = 0; i < Behaviours; ++i) {
         if (i % 2) objects.push_back(std::make_unique<PlainA>());
         else objects.push_back(std::make_unique<PlainB>());
     }
-    double best = 1e300;
-    for (int round = 0; round < 50; ++round) {
-        const auto begin = std::chrono::steady_clock::now();
-        for (int repeat = 0; repeat < 100; ++repeat)
-            for (auto& o : objects) {
-                o->tick();
-                benchmark::ClobberMemory();
-            }
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(end - begin).count() / 100.0);
-    }
-    return best;
+    return objects;
 }
+
+void virtualLoop(std::vector<std::unique_ptr<Plain>>& objects) {
+    for (auto& o : objects) {
+        o->tick();
+        benchmark::ClobberMemory();
+    }
+}
+
+// Mean nanoseconds of one loop over all objects.
+double virtualLoopNanoseconds() {
+    auto objects = plainObjects();
+    constexpr int Loops = 5000;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < Loops; ++i) virtualLoop(objects);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(end - begin).count() / Loops;
+}
+
+void BM_VirtualCalls(benchmark::State& state) {
+    auto objects = plainObjects();
+    for (auto _ : state) virtualLoop(objects);
+}
+BENCHMARK(BM_VirtualCalls)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldStep(benchmark::State& state) {
     engine::World world;
@@ -132,7 +146,9 @@ void BM_WorldStep(benchmark::State& state) {
     benchmark::DoNotOptimize(calls);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
-    state.counters["frame_vs_virtual"] = (frameNs / iterations) / virtualLoopNanoseconds();
+    const double perBehaviour = frameNs / iterations / Behaviours;
+    const double perVirtualCall = virtualLoopNanoseconds() / Behaviours;
+    state.counters["per_behaviour_vs_virtual_call"] = perBehaviour / perVirtualCall;
     state.counters["live_behaviours"] = static_cast<double>(world.liveBehaviourCount());
     state.counters["routines"] = static_cast<double>(world.routineCount());
     state.counters["delayed_calls"] = static_cast<double>(world.delayedCallCount());

@@ -219,6 +219,21 @@ const OrderCase kOrderCases[] = {
      {"a:created", "a:enabled", "b:created", "b:enabled", "c:created", "c:enabled", "--logged", "a:disabled",
       "b:disabled", "c:disabled", "a:destroyed", "b:destroyed", "c:destroyed"}},
 
+    {"moving an object under an inactive parent disables it inside SetParent, and back enables it",
+     [](World& w, Journal& j) {
+         SceneObject& off = w.createObject("off");
+         off.setActive(false);
+         SceneObject& o = w.createObject("o");
+         o.addComponent<Recorder>(j, "a");
+         j.push_back("--under inactive");
+         o.transform().setParent(&off.transform());
+         j.push_back("--back to root");
+         o.transform().setParent(nullptr);
+         j.push_back("--end");
+     },
+     {"a:created", "a:enabled", "--under inactive", "a:disabled", "--back to root", "a:enabled", "--end",
+      "a:disabled", "a:destroyed"}},
+
     {"an object that never became active gets no destroyed callback",
      [](World& w, Journal& j) {
          SceneObject& o = w.createObject("o");
