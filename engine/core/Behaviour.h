@@ -32,13 +32,17 @@ public:
     ~Behaviour() override;
 
     // Starts a routine hosted here and runs it up to its first wait. Refused (and
-    // logged) while the object is inactive; the routine is then dropped unrun.
+    // logged) while the object is inactive; the routine is then dropped unrun. Routines
+    // stop when the object is deactivated or the behaviour destroyed, not when it is only
+    // disabled.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
     bool isRunning(RoutineHandle handle) const;
     std::size_t routineCount() const { return _routineCount; }
 
+    // Delayed calls go on while the object is inactive or the behaviour disabled; they are
+    // cancelled when it is destroyed.
     // Calls `fn` after `delay` seconds of scaled time.
     InvokeHandle invoke(std::function<void()> fn, float delay);
     // Calls `fn` after `delay`, then every `interval` (> 0) seconds of scaled time.

@@ -276,15 +276,18 @@ TEST(DelayedCalls, ACallMayScheduleMoreAndCancelItselfWhileItRuns) {
     EXPECT_EQ(w.delayedCallCount(), 0u);
 }
 
-TEST(DelayedCalls, DestroyingTheHostCancelsItsCalls) {
+TEST(DelayedCalls, DeactivatingTheHostKeepsItsCallsAndDestroyingItCancelsThem) {
     Journal j;
     World w;
-    test::Recorder& r = w.createObject("r").addComponent<test::Recorder>(j, "r");
-    r.invoke([&] { j.push_back("late"); }, 0.05f);
-    r.object().destroy();
+    Host& kept = w.createObject("kept").addComponent<Host>();
+    Host& doomed = w.createObject("doomed").addComponent<Host>();
+    kept.invoke([&] { j.push_back("kept fired"); }, 0.05f);
+    doomed.invoke([&] { j.push_back("doomed fired"); }, 0.05f);
+    kept.object().setActive(false);
+    doomed.object().destroy();
     w.step(0.02f);
     w.step(0.1f);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "late"), 0);
+    EXPECT_EQ(j, (Journal{"kept fired"}));
     EXPECT_EQ(w.delayedCallCount(), 0u);
 }
 
