@@ -1,0 +1,273 @@
+#include "devtools/puzzlegen/ContentBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "devtools/puzzlegen/ChordMaker.h"
+#include "devtools/puzzlegen/Random.h"
+#include "devtools/puzzlegen/ShapeBuilder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json merged(Json base, const Json& over) {
+    if (over.is_object())
+        for (auto it = over.begin(); it != over.end(); ++it) base[it.key()] = it.value();
+    return base;
+}
+
+CutRules rulesFrom(const Json& j) {
+    CutRules r;
+    r.pieces = j.value("pieces", r.pieces);
+    r.minSize = j.value("minSize", r.minSize);
+    r.maxSize = j.value("maxSize", r.maxSize);
+    r.attempts = j.value("attempts", r.attempts);
+    r.maxOpenFaces = j.value("maxOpenFaces", r.maxOpenFaces);
+    r.compactness = j.value("compactness", r.compactness);
+    r.preferNonPlanar = j.value("preferNonPlanar", r.preferNonPlanar);
+    r.avoidStraight = j.value("avoidStraight", r.avoidStraight);
+    return r;
+}
+
+// Colours: the palette in a seeded order, each piece taking the least used colour that
+// none of its neighbours has, so touching pieces never share a colour.
+std::vector<std::string> colourPieces(const std::vector<VoxelList>& pieces, std::vector<std::string> palette,
+                                      std::uint64_t seed) {
+    SplitMix rng(seed);
+    rng.shuffle(palette);
+    std::map<Voxel, int> owner;
+    for (int p = 0; p < static_cast<int>(pieces.size()); ++p)
+        for (const Voxel& v : pieces[p]) owner[v] = p;
+    std::vector<std::string> colours(pieces.size());
+    std::map<std::string, int> used;
+    for (int p = 0; p < static_cast<int>(pieces.size()); ++p) {
+        std::set<std::string> taken;
+        for (const Voxel& v : pieces[p])
+            for (const Voxel& d : kFaceDirections) {
+                auto it = owner.find(v + d);
+                if (it != owner.end() && it->second != p && !colours[it->second].empty()) taken.insert(colours[it->second]);
+            }
+        std::string best;
+        for (const auto& c : palette)
+            if (!taken.count(c) && (best.empty() || used[c] < used[best])) best = c;
+        if (best.empty()) best = palette[p % palette.size()];
+        colours[p] = best;
+        ++used[best];
+    }
+    return colours;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+}  // namespace
+
+std::string ContentBuilder::idFor(const std::string& file) {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    SplitMix rng(seedFromText(0x7E55081Eull, file));
+    std::string id;
+    for (int i = 0; i < 16; ++i) id += alphabet[rng.below(36)];
+    return id;
+}
+
+bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Json& defaults, const Json& palettes,
+                                 const std::string& key, int levelIndex, BuiltPuzzle& out, std::string& error) {
+    out.file = entry.at("file").get<std::string>();
+    VoxelList shape = ShapeBuilder::build(entry.at("shape"), error);
+    if (!error.empty()) {
+        error = out.file + ": " + error;
+        return false;
+    }
+    const std::uint64_t seed = seedFromText(entry.value("seed", 1), out.file);
+    CutRules cutRules = rulesFrom(rules);
+    // Sizes not given follow from the cells per piece: half to one and a half times it.
+    const double share = static_cast<double>(shape.size()) / std::max(1, cutRules.pieces);
+    if (!rules.contains("minSize")) cutRules.minSize = std::max(2, static_cast<int>(share * 0.5));
+    if (!rules.contains("maxSize")) cutRules.maxSize = std::max(cutRules.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
+    out.cut = PieceCutter::cut(shape, cutRules, seed);
+    if (!out.cut.problem.empty()) {
+        std::string sizes;
+        for (const auto& p : out.cut.pieces) sizes += " " + std::to_string(p.size());
+        error = out.file + ": " + out.cut.problem + " (" + std::to_string(shape.size()) + " cells, sizes" + sizes +
+                ", allowed " + std::to_string(cutRules.minSize) + "-" + std::to_string(cutRules.maxSize) + ")";
+        return false;
+    }
+    // Pieces bottom first, so the spawn order and the rising chord follow the build-up.
+    std::stable_sort(out.cut.pieces.begin(), out.cut.pieces.end(), [](const VoxelList& a, const VoxelList& b) {
+        auto low = [](const VoxelList& p) {
+            Voxel m = p.front();
+            for (const Voxel& v : p) m = std::min(m, Voxel{v.y, v.x, v.z});
+            return m;
+        };
+        return low(a) < low(b);
+    });
+
+    PuzzleDocument& d = out.document;
+    d.name = entry.value("name", out.file);
+    d.id = entry.value("id", idFor(out.file));
+    d.difficulty = entry.value("difficulty", std::string("easy"));
+    d.created = entry.value("created", defaults.value("created", std::string("2024-05-01 10:00 AM")));
+    d.author = entry.value("author", defaults.value("author", std::string("Tessorin")));
+    d.grid = shape;
+    int maxX = 0, maxZ = 0;
+    for (const Voxel& v : shape) {
+        maxX = std::max(maxX, v.x);
+        maxZ = std::max(maxZ, v.z);
+    }
+    // The editor's rule: a puzzle longer across than deep is shown turned by 180.
+    d.angle = entry.value("angle", maxX > maxZ ? 180.0f : 90.0f);
+
+    const std::string paletteName = entry.value("palette", defaults.value("palette", std::string("bright")));
+    std::vector<std::string> palette;
+    for (const auto& c : palettes.at(paletteName)) palette.push_back(c.get<std::string>());
+    const auto colours = colourPieces(out.cut.pieces, palette, seed ^ 0xC0105ull);
+    std::vector<std::string> materials;
+    if (entry.contains("materials"))
+        for (const auto& m : entry["materials"]) materials.push_back(m.get<std::string>());
+
+    const LevelNotes notes = ChordMaker::notesFor(key, levelIndex, static_cast<int>(out.cut.pieces.size()));
+    out.chord = notes.chord;
+    out.menuNotes = notes.menuNotes;
+    for (std::size_t p = 0; p < out.cut.pieces.size(); ++p) {
+        GeneratedPiece piece;
+        piece.segments = out.cut.pieces[p];
+        piece.color = colours[p];
+        if (!materials.empty()) piece.material = materials[p % materials.size()];
+        piece.bevelled = entry.value("bevelled", defaults.value("bevelled", true));
+        piece.note = notes.chord[p];
+        d.pieces.push_back(std::move(piece));
+    }
+    return true;
+}
+
+const BuiltPuzzle* ContentBuilder::find(const std::string& file) const {
+    for (const auto& p : _puzzles)
+        if (p.file == file) return &p;
+    return nullptr;
+}
+
+bool ContentBuilder::build(const std::string& only, bool countSolutions, std::ostream& report) {
+    _puzzles.clear();
+    _complete = only.empty();
+    const Json& defaults = _catalogue.at("defaults");
+    const Json& palettes = _catalogue.at("palettes");
+    bool ok = true;
+    auto one = [&](const Json& entry, const Json& rules, const std::string& key, int levelIndex) {
+        const std::string file = entry.at("file").get<std::string>();
+        if (!only.empty() && file.find(only) == std::string::npos) return;
+        if (find(file)) {
+            report << file << ": named twice in the catalogue\n";
+            ok = false;
+            return;
+        }
+        BuiltPuzzle built;
+        std::string error;
+        if (!buildPuzzle(entry, rules, defaults, palettes, key, levelIndex, built, error)) {
+            report << "FAILED " << error << "\n";
+            ok = false;
+            return;
+        }
+        if (countSolutions)
+            built.solutions = SolutionCounter::count(built.document.grid, built.cut.pieces, entry.value("solutionCap", 1000),
+                                                     entry.value("solveBudget", 20'000'000));
+        std::string sizes;
+        for (const auto& p : built.cut.pieces) sizes += (sizes.empty() ? "" : ",") + std::to_string(p.size());
+        report << file << "  " << built.document.difficulty << "  cells " << built.document.grid.size() << "  pieces "
+               << built.cut.pieces.size() << " [" << sizes << "]";
+        if (countSolutions)
+            report << "  solutions " << (built.solutions.complete ? "" : ">=") << built.solutions.solutions << " ("
+                   << built.solutions.steps << " steps)";
+        report << "\n";
+        _puzzles.push_back(std::move(built));
+    };
+    const Json baseRules = defaults.value("rules", Json::object());
+    for (const auto& set : _catalogue.at("sets"))
+        for (const auto& stage : set.at("stages")) {
+            const Json stageRules = merged(baseRules, stage.value("rules", Json::object()));
+            int levelIndex = 0;
+            for (const auto& level : stage.at("levels"))
+                one(level, merged(stageRules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
+                    levelIndex++);
+        }
+    for (const auto& entry : _catalogue.at("builtins"))
+        one(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")), 0);
+    return ok;
+}
+
+bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream& report) const {
+    for (const auto& p : _puzzles) writeText(resources / "Puzzles" / (p.file + ".json"), p.document.toText());
+    if (!_complete) {
+        report << "partial build: stage sets and chords left as they are\n";
+        return true;
+    }
+    for (const auto& set : _catalogue.at("sets")) {
+        Json doc = Json::object();
+        Json meta = Json::object();
+        meta["name"] = set.at("name");
+        if (set.contains("localisationTag")) meta["localisationTag"] = set["localisationTag"];
+        meta["chords"] = set.at("chords");
+        meta["showDifficulty"] = set.value("showDifficulty", true);
+        int levelCount = 0;
+        for (const auto& stage : set.at("stages")) levelCount += static_cast<int>(stage.at("levels").size());
+        if (set.contains("puzzleSong")) {
+            meta["puzzleSong"] = set["puzzleSong"];
+            // One moment per level, then the thank-you moments.
+            Json stamps = Json::array();
+            const double start = set.value("songStart", 4.0), step = set.value("songStep", 3.0);
+            const int total = levelCount + set.value("thankYouStamps", 1);
+            for (int i = 0; i < total; ++i) stamps.push_back(static_cast<double>(static_cast<int>((start + step * i) * 100 + 0.5)) / 100);
+            meta["puzzleSongTimeStamps"] = stamps;
+        }
+        doc["meta"] = meta;
+        Json stages = Json::array();
+        Json chordStages = Json::array();
+        int stageNumber = 0;
+        for (const auto& stage : set.at("stages")) {
+            ++stageNumber;
+            Json s = Json::object();
+            Json sm = Json::object();
+            sm["name"] = stage.at("name");
+            sm["minPuzzlesToUnlock"] = stage.at("unlock");
+            if (stage.contains("localisationTag")) sm["localisationTag"] = stage["localisationTag"];
+            s["meta"] = sm;
+            Json levels = Json::array();
+            Json chordLevels = Json::array();
+            int levelNumber = 0;
+            for (const auto& level : stage.at("levels")) {
+                const std::string file = level.at("file").get<std::string>();
+                levels.push_back(file);
+                const BuiltPuzzle* built = find(file);
+                if (!built) {
+                    report << "missing built puzzle " << file << "\n";
+                    return false;
+                }
+                Json cl = Json::object();
+                cl["level"] = std::to_string(++levelNumber);
+                cl["chord"] = built->chord;
+                cl["menuNotes"] = built->menuNotes;
+                chordLevels.push_back(cl);
+            }
+            s["levels"] = levels;
+            stages.push_back(s);
+            Json cs = Json::object();
+            cs["stage"] = std::to_string(stageNumber);
+            cs["levels"] = chordLevels;
+            chordStages.push_back(cs);
+        }
+        doc["stages"] = stages;
+        writeText(resources / "StageSets" / (set.at("file").get<std::string>() + ".json"), doc.dump(2) + "\n");
+        Json chords = Json::object();
+        chords["stages"] = chordStages;
+        // Compact, as the game's own chord writer writes it.
+        writeText(resources / "PuzzleAudio" / (set.at("chords").get<std::string>() + ".json"), chords.dump());
+    }
+    report << "wrote " << _puzzles.size() << " puzzles\n";
+    return true;
+}
