@@ -48,10 +48,13 @@ LevelNotes ChordMaker::notesFor(const std::string& key, int levelIndex, int piec
     const int root = 36 + (keyRoot + d.offset) % 12;
     LevelNotes notes;
     const int m = static_cast<int>(d.intervals.size());
+    int previous = -1;
     for (int k = 0; k < pieceCount; ++k) {
-        // Stack the chord tones; the top of the piano stays within octave 7.
-        int pitch = root + d.intervals[k % m] + 12 * (k / m);
-        while (pitch > 95) pitch -= 12;
+        // Stack the chord tones, always climbing; the top stays within octave 7.
+        int pitch = root + d.intervals[k % m];
+        while (pitch <= previous) pitch += 12;
+        if (pitch > 95) pitch = 60 + (pitch % 12);
+        previous = pitch;
         notes.chord.push_back(noteName(pitch));
     }
     notes.menuNotes = {noteName(root + 12), noteName(root + 12 + d.intervals[1]), noteName(root + 12 + d.intervals[2])};

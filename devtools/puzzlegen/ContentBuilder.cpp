@@ -179,7 +179,8 @@ bool ContentBuilder::build(const std::string& only, bool countSolutions, std::os
                                                      entry.value("solveBudget", 20'000'000));
         std::string sizes;
         for (const auto& p : built.cut.pieces) sizes += (sizes.empty() ? "" : ",") + std::to_string(p.size());
-        report << file << "  " << built.document.difficulty << "  cells " << built.document.grid.size() << "  pieces "
+        report << file << "  " << built.document.difficulty << "  cells " << built.document.grid.size() << "  parts "
+               << connectedParts(built.document.grid).size() << "  pieces "
                << built.cut.pieces.size() << " [" << sizes << "]";
         if (countSolutions)
             report << "  solutions " << (built.solutions.complete ? "" : ">=") << built.solutions.solutions << " ("
@@ -191,10 +192,18 @@ bool ContentBuilder::build(const std::string& only, bool countSolutions, std::os
     for (const auto& set : _catalogue.at("sets"))
         for (const auto& stage : set.at("stages")) {
             const Json stageRules = merged(baseRules, stage.value("rules", Json::object()));
+            const int levelCount = static_cast<int>(stage.at("levels").size());
             int levelIndex = 0;
-            for (const auto& level : stage.at("levels"))
-                one(level, merged(stageRules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
+            for (const auto& level : stage.at("levels")) {
+                Json rules = stageRules;
+                // Piece counts rise through a stage from "piecesFrom" to "piecesTo".
+                if (rules.contains("piecesFrom") && rules.contains("piecesTo")) {
+                    const int from = rules["piecesFrom"], to = rules["piecesTo"];
+                    rules["pieces"] = from + (levelCount > 1 ? ((to - from) * levelIndex * 2 + (levelCount - 1)) / (2 * (levelCount - 1)) : 0);
+                }
+                one(level, merged(rules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
                     levelIndex++);
+            }
         }
     for (const auto& entry : _catalogue.at("builtins"))
         one(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")), 0);
