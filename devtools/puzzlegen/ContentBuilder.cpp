@@ -226,7 +226,14 @@ bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream&
         int levelCount = 0;
         for (const auto& stage : set.at("stages")) levelCount += static_cast<int>(stage.at("levels").size());
         if (set.contains("puzzleSong")) {
-            meta["puzzleSong"] = set["puzzleSong"];
+            // The song is named only once its clip is packaged; the game warns about a
+            // song it cannot find. The moments are written either way.
+            const std::string song = set["puzzleSong"].get<std::string>();
+            bool packaged = false;
+            std::error_code ec;
+            for (const auto& f : std::filesystem::directory_iterator(resources / "PuzzleAudio", ec))
+                packaged = packaged || f.path().stem() == song;
+            if (packaged) meta["puzzleSong"] = song;
             // One moment per level, then the thank-you moments.
             Json stamps = Json::array();
             const double start = set.value("songStart", 4.0), step = set.value("songStep", 3.0);

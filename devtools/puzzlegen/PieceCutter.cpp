@@ -219,6 +219,11 @@ double PieceCutter::score(const std::vector<VoxelList>& pieces, const CutRules& 
         s += (size - mean) * (size - mean);
     }
     s += 60.0 * small;
-    if (static_cast<int>(pieces.size()) != rules.pieces) s += 500.0 * std::abs(static_cast<int>(pieces.size()) - rules.pieces);
+    if (static_cast<int>(pieces.size()) != rules.pieces) {
+        // The sizes or the separate parts of the shape ask for another number of pieces.
+        problem = "the shape needs " + std::to_string(pieces.size()) + " pieces for these sizes, not " +
+                  std::to_string(rules.pieces);
+        s += 500.0 * std::abs(static_cast<int>(pieces.size()) - rules.pieces);
+    }
     return s;
 }

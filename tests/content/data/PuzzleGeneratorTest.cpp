@@ -1,0 +1,124 @@
+// The puzzle generator: cuts are reproducible, cover the shape exactly with connected
+// pieces, the solution counter counts what it should, and the committed content is what
+// the catalogue generates (so regenerating changes nothing by surprise).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "devtools/puzzlegen/ChordMaker.h"
+#include "devtools/puzzlegen/ContentBuilder.h"
+#include "devtools/puzzlegen/PieceCutter.h"
+#include "devtools/puzzlegen/ShapeBuilder.h"
+#include "devtools/puzzlegen/SolutionCounter.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+VoxelList shapeOf(const char* json) {
+    std::string error;
+    VoxelList v = ShapeBuilder::build(Json::parse(json), error);
+    EXPECT_EQ(error, "");
+    return v;
+}
+
+TEST(PieceCutter, CutsCoverTheShapeExactlyWithConnectedPiecesWithinTheSizes) {
+    struct Case {
+        const char* shape;
+        CutRules rules;
+    };
+    const std::vector<Case> cases{
+        {R"({"type": "box", "size": [2, 2, 2]})", {.pieces = 2, .minSize = 2, .maxSize = 6}},
+        {R"({"type": "box", "size": [4, 4, 4], "hollow": true})", {.pieces = 9, .minSize = 3, .maxSize = 9}},
+        {R"({"type": "relief", "depth": 2, "rows": ["#####", "#...#", "#...#"]})", {.pieces = 3, .minSize = 3, .maxSize = 9}},
+        {R"({"type": "text", "font": "large", "text": "WOW", "depth": 2})", {.pieces = 14, .minSize = 5, .maxSize = 13}},
+        {R"({"type": "lathe", "radii": [2, 1.2, 1.2, 1.2, 2], "inner": [0, 0, 0, 0, 1]})", {.pieces = 8, .minSize = 4, .maxSize = 14, .compactness = 0.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const VoxelList shape = shapeOf(c.shape);
+        const CutResult cut = PieceCutter::cut(shape, c.rules, 42);
+        EXPECT_EQ(cut.problem, "");
+        std::set<Voxel> covered;
+        for (const auto& piece : cut.pieces) {
+            EXPECT_TRUE(isFaceConnected(piece));
+            EXPECT_GE(static_cast<int>(piece.size()), c.rules.minSize);
+            EXPECT_LE(static_cast<int>(piece.size()), c.rules.maxSize);
+            for (const Voxel& v : piece) EXPECT_TRUE(covered.insert(v).second) << "overlap";
+        }
+        EXPECT_EQ(covered, std::set<Voxel>(shape.begin(), shape.end()));
+    }
+}
+
+TEST(PieceCutter, TheSameSeedGivesTheSameCutAndAnotherSeedAnother) {
+    const VoxelList shape = shapeOf(R"({"type": "pyramid", "base": 5})");
+    const CutRules rules{.pieces = 5, .minSize = 4, .maxSize = 12};
+    EXPECT_EQ(PieceCutter::cut(shape, rules, 7).pieces, PieceCutter::cut(shape, rules, 7).pieces);
+    EXPECT_NE(PieceCutter::cut(shape, rules, 7).pieces, PieceCutter::cut(shape, rules, 8).pieces);
+}
+
+TEST(PieceCutter, ReportsRulesThatCannotBeMet) {
+    // 12 cells cannot make 2 pieces of at most 4.
+    const CutResult cut = PieceCutter::cut(shapeOf(R"({"type": "box", "size": [3, 2, 2]})"), {.pieces = 2, .minSize = 2, .maxSize = 4, .attempts = 20}, 1);
+    EXPECT_NE(cut.problem, "");
+}
+
+TEST(SolutionCounter, CountsEveryPlacementOfDistinctPieces) {
+    const VoxelList domino{{0, 0, 0}, {1, 0, 0}};
+    const VoxelList cube{{0, 0, 0}};
+    const VoxelList square = shapeOf(R"({"type": "box", "size": [2, 2, 1]})");
+    const VoxelList bar = shapeOf(R"({"type": "box", "size": [3, 1, 1]})");
+    // Two dominoes in a square: side by side either way, in either order.
+    EXPECT_EQ(SolutionCounter::count(square, {domino, domino}).solutions, 4u);
+    // A domino and a cube fill a bar of three in two ways.
+    EXPECT_EQ(SolutionCounter::count(bar, {domino, cube}).solutions, 2u);
+    // Pieces that do not add up to the target never fit.
+    EXPECT_EQ(SolutionCounter::count(bar, {domino, cube, cube}).solutions, 0u);
+    // The cap ends the search and says so.
+    const auto capped = SolutionCounter::count(square, {domino, domino}, 3);
+    EXPECT_EQ(capped.solutions, 3u);
+    EXPECT_FALSE(capped.complete);
+}
+
+TEST(ChordMaker, ChordsClimbOnePieceAtATimeWithPianoNoteNames) {
+    for (int pieces : {2, 5, 14, 18}) {
+        const LevelNotes notes = ChordMaker::notesFor("G#", 3, pieces);
+        ASSERT_EQ(static_cast<int>(notes.chord.size()), pieces);
+        EXPECT_EQ(notes.menuNotes.size(), 3u);
+    }
+    EXPECT_EQ(ChordMaker::notesFor("C", 0, 3).chord, (std::vector<std::string>{"C3", "E3", "G3"}));
+    EXPECT_EQ(ChordMaker::notesFor("C", 0, 7).chord, (std::vector<std::string>{"C3", "E3", "G3", "B3", "D4", "C5", "E5"}));
+}
+
+TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
+    const std::filesystem::path source = TESS_SOURCE_DIR;
+    std::ifstream in(source / "devtools/puzzlegen/catalogue.json");
+    ContentBuilder builder(Json::parse(in, nullptr, true, true));
+    std::ostringstream report;
+    ASSERT_TRUE(builder.build("", false, report)) << report.str();
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "tessorin_content_regen";
+    std::filesystem::remove_all(out);
+    ASSERT_TRUE(builder.write(out, report)) << report.str();
+    int compared = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(out)) {
+        if (!f.is_regular_file()) continue;
+        const auto rel = std::filesystem::relative(f.path(), out);
+        EXPECT_EQ(readFile(f.path()), readFile(source / "resources" / rel)) << rel << " differs: run puzzlegen";
+        ++compared;
+    }
+    EXPECT_GE(compared, 121 + 4 + 4);
+    std::filesystem::remove_all(out);
+}
+
+}  // namespace
