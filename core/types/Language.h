@@ -1,17 +1,7 @@
-// The languages the device can report and the localisation can show; payload of the
-// language command. Only the languages the game tells apart are named; every other
-// system language reads as Unknown.
+// The language payload of the language command: the device's system-language values,
+// which the localisation maps to its tables.
 #pragma once
 
-enum class Language : int {
-    Unknown = 0,
-    English,
-    French,
-    German,
-    Spanish,
-    Korean,
-    Japanese,
-    Chinese,
-    ChineseSimplified,
-    ChineseTraditional,
-};
+#include "engine/io/SystemLanguage.h"
+
+using Language = engine::SystemLanguage;
