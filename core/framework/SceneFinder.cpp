@@ -1,0 +1,3 @@
+#include "core/framework/SceneFinder.h"
+
+engine::Ref<SceneFinder> SceneFinder::_singleton;

@@ -1,0 +1,42 @@
+// Out-of-line parts of the input stand-ins.
+#include <cctype>
+#include <string>
+
+#include "core/commands/Dispatcher.h"
+#include "core/state/State.h"
+#include "engine/core/Log.h"
+#include "input/ControllerSetup.h"
+#include "input/InputManager.h"
+#include "input/InputService.h"
+#include "input/RecalibrationService.h"
+#include "input/VrUtils.h"
+
+engine::Ref<Tessorin::InputManager> Tessorin::InputManager::_instance;
+
+void ControllerSetup::Setup(State* state) {
+    _state = state;
+    std::string raw = VrUtils::GetHmdRaw();
+    for (char& c : raw) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    engine::log::info("[ControllerSetup] Setting up controllers for " + std::string(ToString(VrUtils::GetHmd())) + " (" + raw + ")");
+    SetupableBehaviour::Setup();
+}
+
+void RecalibrationService::Setup(State* state) {
+    _state = state;
+    Dispatcher::Register(this, &RecalibrationService::OnAction);
+    SetupableBehaviour::Setup();
+}
+
+void RecalibrationService::OnAction(const ControllerAction&) {}
+
+void RecalibrationService::onDestroyed() { Dispatcher::Unregister(this, &RecalibrationService::OnAction); }
+
+InputService::InputService(State& state) : _state(state) {
+    _connections += state.gameState.modeChanged.subscribe([this](Mode) { Apply(); });
+    Apply();
+}
+
+void InputService::Apply() {
+    const Mode mode = _state.gameState.mode();
+    _state.input.setTransformEnabled(mode == Mode::puzzle || mode == Mode::editor);
+}

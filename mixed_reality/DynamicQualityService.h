@@ -1,0 +1,16 @@
+// Display refresh rate and render quality per headset. Stand-in: applies nothing.
+#pragma once
+
+class State;
+namespace Tessorin {
+class PageGroup;
+}
+
+class DynamicQualityService {
+public:
+    DynamicQualityService(Tessorin::PageGroup* menuPageGroup, State& state) : _menuPageGroup(menuPageGroup), _state(state) {}
+
+private:
+    Tessorin::PageGroup* _menuPageGroup;
+    State& _state;
+};

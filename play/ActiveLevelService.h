@@ -1,0 +1,27 @@
+// Opens levels and records their completion. Stand-in: registers its command handler and
+// listens to the grid; acting on them comes with the play code.
+#pragma once
+
+#include "core/commands/ControllerAction.h"
+#include "engine/core/Event.h"
+
+class State;
+class PuzzleLoader;
+class Grid;
+
+class ActiveLevelService {
+public:
+    ActiveLevelService(PuzzleLoader* loader, Grid* grid, State& state);
+    ~ActiveLevelService();
+    ActiveLevelService(const ActiveLevelService&) = delete;
+    ActiveLevelService& operator=(const ActiveLevelService&) = delete;
+
+private:
+    void OnAction(const ControllerAction& action);
+    void OnGridComplete() {}
+
+    PuzzleLoader* _loader;
+    Grid* _grid;
+    State& _state;
+    engine::ConnectionSet _connections;
+};

@@ -1,0 +1,22 @@
+// Keeps loose pieces in reach. Stand-in: keeps what start-up gives it.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class PieceCollection;
+class PuzzlePosition;
+
+class PiecePositionService : public engine::Behaviour {
+public:
+    void Setup(PieceCollection* pieceCollection, PuzzlePosition* puzzlePosition) {
+        _pieceCollection = pieceCollection;
+        _puzzlePosition = puzzlePosition;
+        _isSetup = true;
+    }
+    bool IsSetup() const { return _isSetup; }
+
+private:
+    PieceCollection* _pieceCollection = nullptr;
+    PuzzlePosition* _puzzlePosition = nullptr;
+    bool _isSetup = false;
+};

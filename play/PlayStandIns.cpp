@@ -1,0 +1,32 @@
+// Out-of-line parts of the play stand-ins.
+#include "core/commands/ControllerActions.h"
+#include "core/commands/Dispatcher.h"
+#include "core/state/State.h"
+#include "play/ActiveLevelService.h"
+#include "play/GameModeService.h"
+#include "play/Grid.h"
+
+GameModeService::GameModeService(State& state, PuzzleLoader* loader) : _state(state), _loader(loader) {
+    _connections += state.activeLevel.onLevelOpened.subscribe([this] { ToPuzzle(); });
+    _connections += state.activeLevel.onActiveLevelChanged.subscribe([this] { ToPuzzle(); });
+    Dispatcher::Register(this, &GameModeService::OnAction);
+}
+
+GameModeService::~GameModeService() { Dispatcher::Unregister(this, &GameModeService::OnAction); }
+
+void GameModeService::OnAction(const ControllerAction& action) {
+    if (action.type != ControllerActionType::SET_GAME_MODE) return;
+    _state.gameState.setMode(action.As<SetGameModeAction>().mode);
+}
+
+void GameModeService::ToPuzzle() {}
+
+ActiveLevelService::ActiveLevelService(PuzzleLoader* loader, Grid* grid, State& state)
+    : _loader(loader), _grid(grid), _state(state) {
+    if (grid) _connections += grid->OnGridComplete.subscribe([this] { OnGridComplete(); });
+    Dispatcher::Register(this, &ActiveLevelService::OnAction);
+}
+
+ActiveLevelService::~ActiveLevelService() { Dispatcher::Unregister(this, &ActiveLevelService::OnAction); }
+
+void ActiveLevelService::OnAction(const ControllerAction&) {}

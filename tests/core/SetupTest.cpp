@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/commands/ControllerActions.h"
+#include "core/commands/Dispatcher.h"
+#include "engine/core/Log.h"
+#include "tests/core/StartupWorld.h"
+
+namespace {
+
+using platform::ScopedHeadset;
+using platform::Side;
+
+class SetupTest : public ::testing::Test {
+protected:
+    engine::TempPersistentData folder;
+    engine::Device::Override device;
+    void SetUp() override {
+        engine::Device::setBatteryLevel(0.5f);
+        engine::Device::setAppVersion("2.0.1");
+    }
+};
+
+TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave) {
+    ScopedHeadset sim;
+    engine::log::Capture log;
+    StartupWorld game;
+    EXPECT_TRUE(log.contains(engine::log::Level::Info, "[Setup] Application v.2.0.1 started on platform quest with Runtime oculus on device quest3 (raw: Quest Headset) with controllers: Quest Headset, after a loadtime of "));
+    EXPECT_TRUE(game.state().gameState.faded());
+    EXPECT_EQ(State::instance, &game.state());
+
+    int finishedEvents = 0;
+    game.state().gameState.onSetupFinished.subscribe([&] { ++finishedEvents; });
+    for (int frame = 1; frame <= 2; ++frame) {
+        game.frame();
+        EXPECT_FALSE(game.finished()) << "frame " << frame;
+    }
+    game.frame();
+    EXPECT_TRUE(game.finished());
+    EXPECT_EQ(finishedEvents, 1);
+    EXPECT_EQ(game.intro->runs(), 1);
+    EXPECT_TRUE(game.inputManager->IsSetup());
+    EXPECT_TRUE(game.player->IsSetup());
+    EXPECT_TRUE(game.movement->IsSetup());
+    ASSERT_TRUE(game.levels->populated());
+    ASSERT_TRUE(game.levels->set());
+    EXPECT_EQ(game.levels->set()->name, "TessorinFull");
+    EXPECT_EQ(game.levels->set(), game.state().mainStageSet);
+    EXPECT_EQ(game.state().volumeTwo->name, "VolumeTwo");
+    EXPECT_EQ(game.state().activeLevel.stageSet(), game.state().mainStageSet);
+    EXPECT_FALSE(game.tip->object().activeSelf());
+    EXPECT_EQ(Tessorin::InputManager::I(), game.inputManager);
+    EXPECT_EQ(game.state().anchorModel.loading, LoadingState::complete);
+    EXPECT_EQ(game.state().sessionModel.loadingState, LoadingState::complete);
+
+    // The fade-in starts after 0.1 s of real time and takes a second.
+    game.frames(3);
+    EXPECT_FALSE(game.state().gameState.faded());
+    game.frames(4);
+    EXPECT_EQ(finishedEvents, 1);
+}
+
+TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
+    struct Case {
+        const char* what;
+        platform::HeadsetConfig config;
+        std::function<void(platform::SimulatedHeadset&)> untrack;
+        const char* warning;  // the panel's text while it holds
+    };
+    platform::HeadsetConfig noHeadset;
+    noHeadset.headsetPresent = false;
+    Case cases[] = {
+        {"no head device", noHeadset, [](platform::SimulatedHeadset&) {}, ""},
+        {"no controller tracked", {}, [](platform::SimulatedHeadset& h) {
+             h.setControllerConnected(Side::Left, false);
+             h.setControllerConnected(Side::Right, false);
+         }, "alert_startup_noControllerHandsOculus"},
+        {"hands chosen but none tracked", {}, [](platform::SimulatedHeadset& h) {
+             h.useHands();
+             h.setHandTracked(Side::Left, false);
+             h.setHandTracked(Side::Right, false);
+         }, "alert_startup_noControllerHandsOculus"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHeadset sim(c.config);
+        c.untrack(*sim);
+        engine::log::Capture quiet;
+        StartupWorld game;
+        game.frames(12);
+        EXPECT_FALSE(game.finished());
+        EXPECT_EQ(game.tip->text(), c.warning);
+        EXPECT_EQ(game.tip->object().activeSelf(), std::string(c.warning) != "");
+
+        // The missing piece comes: start-up goes on in the next frame.
+        if (!c.config.headsetPresent) sim->state().live.head.present = true;
+        sim->useControllers();
+        sim->setControllerConnected(Side::Right, true);
+        game.frames(2);
+        EXPECT_TRUE(game.finished());
+        EXPECT_FALSE(game.tip->object().activeSelf());
+    }
+}
+
+TEST_F(SetupTest, TrackedHandsAloneAreEnough) {
+    ScopedHeadset sim;
+    sim->useHands();
+    sim->setHandTracked(Side::Left, true);
+    engine::log::Capture quiet;
+    StartupWorld game;
+    game.frames(3);
+    EXPECT_TRUE(game.finished());
+}
+
+void corruptSaves(const std::filesystem::path& folder) {
+    int corrupted = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".save") {
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "not a save file";
+            ++corrupted;
+        }
+    ASSERT_EQ(corrupted, 2);
+}
+
+TEST_F(SetupTest, CorruptSavesWarnFor15SecondsFromLoadingThenStartUpGoesOn) {
+    {
+        ScopedHeadset first;
+        engine::log::Capture quiet;
+        StartupWorld game;  // writes both progress files
+        game.frames(3);
+        ASSERT_TRUE(game.finished());
+    }
+    corruptSaves(folder.path());
+
+    ScopedHeadset sim;
+    engine::log::Capture quiet;
+    StartupWorld game;
+    std::vector<std::string> texts;  // the panel's text after each frame, "" while hidden
+    for (int frame = 1; frame <= 40 && !game.finished(); ++frame) {
+        game.frame();
+        texts.push_back(game.tip->object().activeSelf() ? game.tip->text() : "");
+    }
+    // Frames of 0.5 s: the main warning from the first test (frame 3) until more than 15 s
+    // have passed (frame 31), the custom one for the single frame after, then ready.
+    ASSERT_EQ(texts.size(), 33u);
+    EXPECT_EQ(texts[0], "");
+    EXPECT_EQ(texts[1], "");
+    for (int frame = 3; frame <= 31; ++frame) EXPECT_EQ(texts[frame - 1], "alert_startup_corruptMainSave") << frame;
+    EXPECT_EQ(texts[31], "alert_startup_corruptCustomSave");
+    EXPECT_EQ(texts[32], "");
+    EXPECT_TRUE(game.finished());
+}
+
+TEST_F(SetupTest, LoadsThatEndedInErrorDoNotHoldStartUp) {
+    struct Case {
+        const char* what;
+        LoadingState session;
+        LoadingState anchors;
+        const char* warning;
+    } cases[] = {
+        {"session error", LoadingState::error, LoadingState::complete, "[Setup] Session restore failed to load"},
+        {"anchor error", LoadingState::complete, LoadingState::error, "[Setup] Spatial anchors failed to load"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHeadset sim;
+        engine::log::Capture log;
+        StartupWorld game;
+        game.state().sessionModel.loadingState = c.session;
+        game.state().anchorModel.loading = c.anchors;
+        game.frames(3);
+        EXPECT_TRUE(game.finished());
+        EXPECT_EQ(log.count(engine::log::Level::Warning), 1u);
+        EXPECT_TRUE(log.contains(engine::log::Level::Warning, c.warning));
+    }
+}
+
+TEST_F(SetupTest, StillLoadingSessionOrAnchorsHoldSilently) {
+    struct Case {
+        const char* what;
+        LoadingState session;
+        LoadingState anchors;
+        bool puzzleAnchorKnown;
+        bool ready;
+    } cases[] = {
+        {"session loading", LoadingState::loading, LoadingState::complete, false, false},
+        {"session loaded one", LoadingState::loadedOne, LoadingState::complete, false, false},
+        {"anchors loading", LoadingState::complete, LoadingState::loading, false, false},
+        {"anchors loading but the puzzle anchor is there", LoadingState::complete, LoadingState::loading, true, true},
+        {"one anchor loaded", LoadingState::complete, LoadingState::loadedOne, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHeadset sim;
+        engine::log::Capture log;
+        StartupWorld game;
+        game.state().sessionModel.loadingState = c.session;
+        game.state().anchorModel.loading = c.anchors;
+        if (c.puzzleAnchorKnown) game.state().anchorModel.anchors["PuzzleAnchor"] = nullptr;
+        game.frames(6);
+        EXPECT_EQ(game.finished(), c.ready);
+        EXPECT_FALSE(game.tip->object().activeSelf());
+        EXPECT_EQ(log.count(engine::log::Level::Warning), 0u);
+    }
+}
+
+TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) {
+    ScopedHeadset sim;
+    engine::log::Capture quiet;
+    auto game = std::make_unique<StartupWorld>();
+    game->frames(3);
+    ASSERT_TRUE(game->finished());
+    // Language, game mode, active level, menu, editor, recalibration, mixed-reality camera,
+    // undo, puzzle song, scene: the handlers that exist so far.
+    EXPECT_EQ(Dispatcher::Count(), 10u);
+
+    Dispatcher::Dispatch(SetGameModeAction(Mode::editor, false));
+    EXPECT_EQ(game->state().gameState.mode(), Mode::editor);
+    EXPECT_TRUE(game->state().input.transformEnabled());
+
+    game->setup->object().destroy();
+    game->frame();
+    EXPECT_EQ(Dispatcher::Count(), 0u);
+    EXPECT_EQ(State::instance, nullptr);
+}
+
+TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
+    ScopedHeadset sim;
+    engine::log::Capture quiet;
+    StartupWorld game([](::Setup& s) { s.dataSet.buildType = BuildType::demo; });
+    EXPECT_EQ(Dispatcher::Count(), 8u);  // before the scene service of the second wave
+    game.frames(3);
+    EXPECT_EQ(Dispatcher::Count(), 9u);
+}
+
+}  // namespace
