@@ -49,6 +49,63 @@ engine::Bounds RandomUtils::BoundsFromPointList(const std::vector<engine::Vector
     return {(mn + mx) / 2.0f, (mx - mn) / 2.0f};
 }
 
+float RandomUtils::VectorAngle(engine::Vector3 a, engine::Vector3 b) {
+    float root = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+    if (root < 1e-15f) return 0;
+    return std::acos(std::clamp(glm::dot(a, b) / root, -1.0f, 1.0f)) * 57.29578f;
+}
+
+engine::Vector3 RandomUtils::GetDirClosestAxisFromRefTransform(engine::Vector3 dir, const engine::Transform& reference) {
+    const engine::Vector3 f = reference.forward(), r = reference.right(), u = reference.up();
+    engine::Vector3 best = f;
+    float bestAngle = 90;
+    for (const engine::Vector3& axis : {f, r, u, -f, -r, -u}) {
+        float a = VectorAngle(axis, dir);
+        if (a < bestAngle) {
+            bestAngle = a;
+            best = axis;
+        }
+    }
+    return best;
+}
+
+std::pair<engine::Vector3, engine::Vector3> RandomUtils::PosToTopEdgeOfBox(engine::Vector3 pos, const engine::Transform& box,
+                                                                           float sideMargin, float edgeMargin) {
+    const engine::Vector3 worldUp(0, 1, 0);
+    const engine::Vector3 local = box.inverseTransformPoint(pos);
+    const engine::Vector3 primed = glm::clamp(local, engine::Vector3(-0.5f), engine::Vector3(0.5f));
+    const engine::Vector3 scale = box.lossyScale();
+    // Candidate top faces in order: +z, -z, +y, -y, +x, -x; the tie axis of each.
+    struct Face {
+        int axis;
+        float side;
+        engine::Vector3 dir;
+        int tieAxis;
+    };
+    const Face faces[6] = {{2, 0.5f, box.forward(), 1}, {2, -0.5f, -box.forward(), 1}, {1, 0.5f, box.up(), 2},
+                           {1, -0.5f, -box.up(), 2},    {0, 0.5f, box.right(), 2},    {0, -0.5f, -box.right(), 2}};
+    for (const Face& face : faces) {
+        if (!(VectorAngle(face.dir, worldUp) < 45.0f)) continue;
+        int a = (face.axis + 1) % 3, b = (face.axis + 2) % 3;
+        int edge;
+        if (std::fabs(primed[a]) == std::fabs(primed[b]))
+            edge = face.tieAxis;
+        else
+            edge = std::fabs(primed[a]) > std::fabs(primed[b]) ? a : b;
+        int other = edge == a ? b : a;
+        engine::Vector3 p = primed;
+        p[face.axis] = face.side;
+        float edgeLimit = 0.5f - edgeMargin / scale[edge];
+        float sideLimit = 0.5f - sideMargin / scale[other];
+        p[edge] = std::clamp(primed[edge], -edgeLimit, edgeLimit);
+        p[other] = std::clamp(primed[other], -sideLimit, sideLimit);
+        engine::Vector3 dir(0);
+        dir[edge] = p[edge] >= 0 ? -1.0f : 1.0f;
+        return {box.transformPoint(p), box.transformDirection(dir)};
+    }
+    return {pos, box.forward()};
+}
+
 int RandomUtils::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     return engine::Random::shared().range(minInclusive, maxExclusive);

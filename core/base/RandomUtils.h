@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/DateTime.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 
@@ -28,6 +29,17 @@ public:
     // Fewer than 2 points: an empty box at the origin. Coordinates beyond +-99999 are
     // not measured (the running extremes start there).
     static engine::Bounds BoundsFromPointList(const std::vector<engine::Vector3>& points);
+    // The world axis direction of `reference` (forward, right, up, back, left, down) nearest
+    // in angle to `dir`; of equal angles the earlier wins, and a zero dir gives forward.
+    static engine::Vector3 GetDirClosestAxisFromRefTransform(engine::Vector3 dir, const engine::Transform& reference);
+    // A point on the top face of `box` (its local unit cube) near the edge closest to
+    // `pos`, pulled in by edgeMargin and kept sideMargin from the corners (world lengths),
+    // and the direction from that edge toward the face's centre. Without a face within 45
+    // degrees of world up: pos itself and the box's forward.
+    static std::pair<engine::Vector3, engine::Vector3> PosToTopEdgeOfBox(engine::Vector3 pos, const engine::Transform& box,
+                                                                         float sideMargin, float edgeMargin);
+    // Degrees between two vectors; 0 when either is (nearly) zero.
+    static float VectorAngle(engine::Vector3 a, engine::Vector3 b);
 
     // Random members. Integer in [minInclusive, maxExclusive).
     static int Range(int minInclusive, int maxExclusive);
