@@ -1,6 +1,5 @@
 #include "puzzle/PuzzleParser.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -89,28 +88,6 @@ bool readDifficulty(const Json& meta, Difficulty& out) {
         out = Difficulty::easy;
     }
     return true;
-}
-
-// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" after the "#" is put in front.
-std::optional<engine::Color> parseHtmlColor(const std::string& text) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    for (char c : text)
-        if (hex(c) < 0) return std::nullopt;
-    float ch[4] = {0, 0, 0, 1};
-    if (text.size() == 3 || text.size() == 4) {
-        for (std::size_t i = 0; i < text.size(); ++i) ch[i] = static_cast<float>(hex(text[i]) * 17) / 255.0f;
-    } else if (text.size() == 6 || text.size() == 8) {
-        for (std::size_t i = 0; i < text.size() / 2; ++i)
-            ch[i] = static_cast<float>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1])) / 255.0f;
-    } else {
-        return std::nullopt;
-    }
-    return engine::Color{ch[0], ch[1], ch[2], ch[3]};
 }
 
 }  // namespace
@@ -239,7 +216,7 @@ bool PuzzleParser::PieceFromJson(const Json& json, Piece& piece) {
     const Json& color = JsonUtils::Member(json, "color");
     if (!color.is_null()) {
         if (!color.is_string()) return refuse("color", "is not a text");
-        if (auto c = parseHtmlColor(color.get<std::string>()))
+        if (auto c = JsonUtils::ColorFromHex(color.get<std::string>()))
             piece.color = *c;
         else
             engine::log::warning("[PuzzleParser] Piece colour " + color.dump() + " is not a colour; left unset");

@@ -131,3 +131,24 @@ std::optional<engine::Color> JsonUtils::ColorFromJSON(const Json& data) {
     if (data.contains("a") && !ReadFloat(data["a"], c.a)) return std::nullopt;
     return c;
 }
+
+std::optional<engine::Color> JsonUtils::ColorFromHex(std::string_view text) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (char c : text)
+        if (hex(c) < 0) return std::nullopt;
+    float ch[4] = {0, 0, 0, 1};
+    if (text.size() == 3 || text.size() == 4) {
+        for (std::size_t i = 0; i < text.size(); ++i) ch[i] = static_cast<float>(hex(text[i]) * 17) / 255.0f;
+    } else if (text.size() == 6 || text.size() == 8) {
+        for (std::size_t i = 0; i < text.size() / 2; ++i)
+            ch[i] = static_cast<float>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1])) / 255.0f;
+    } else {
+        return std::nullopt;
+    }
+    return engine::Color{ch[0], ch[1], ch[2], ch[3]};
+}

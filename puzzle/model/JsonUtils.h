@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Json.h"
 #include "engine/math/Types.h"
@@ -26,6 +27,9 @@ public:
     static engine::Json QuaternionToJSON(engine::Quaternion q);
     // "r", "g", "b" and, when present, "a" (else 1).
     static std::optional<engine::Color> ColorFromJSON(const engine::Json& data);
+
+    // Hexadecimal RGB, RGBA, RRGGBB or RRGGBBAA without a "#" (alpha 1 when not given).
+    static std::optional<engine::Color> ColorFromHex(std::string_view text);
 
     // One number: null reads 0; a number or numeric text must be finite (and, for ints,
     // within 32 bits after truncation toward zero); anything else is refused.

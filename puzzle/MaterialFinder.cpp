@@ -1,0 +1,36 @@
+#include "puzzle/MaterialFinder.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "puzzle/Loading.h"
+
+namespace Tessorin {
+
+std::unique_ptr<PieceMaterials> MaterialFinder::_pieceMaterials;
+
+const PieceMaterials& MaterialFinder::catalogue() {
+    if (!_pieceMaterials) {
+        const std::string path = std::string(MaterialLocResources) + "PieceMaterials";
+        auto text = engine::Resources::loadText(path);
+        if (!text) {
+            engine::log::error("[MaterialFinder] Piece material catalogue not found: " + path);
+            _pieceMaterials = std::make_unique<PieceMaterials>();
+        } else {
+            engine::Json json = Loading::FromText(*text, path);
+            _pieceMaterials = std::make_unique<PieceMaterials>(PieceMaterials::FromJson(json));
+        }
+    }
+    return *_pieceMaterials;
+}
+
+const engine::MaterialPtr& MaterialFinder::GetMaterial(std::string_view name, MaterialType type) {
+    return catalogue().GetMaterial(name, type);
+}
+
+engine::Color MaterialFinder::GetMaterialColor(std::string_view name) { return catalogue().GetColor(name); }
+
+void MaterialFinder::Unload() { _pieceMaterials.reset(); }
+
+}  // namespace Tessorin
