@@ -1,0 +1,115 @@
+// Piece mesh builds and whole-puzzle reads: time per build and allocations per build,
+// counted by the global operator new below.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "meshing/PieceMeshGen.h"
+#include "meshing/PieceMeshGen2.h"
+#include "puzzle/StageSetParser.h"
+#include "puzzle/model/Level.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// GCC pairs the inlined malloc below with the free in delete and warns; they do match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Tessorin;
+
+// A straight row of n cubes, linked, with a level holding exactly its cells.
+struct Row {
+    std::unique_ptr<Level> level = std::make_unique<Level>();
+    std::shared_ptr<Piece> piece = std::make_shared<Piece>();
+    explicit Row(int n) {
+        piece->level = level.get();
+        for (int i = 0; i < n; ++i) {
+            auto cell = std::make_shared<Cell>();
+            cell->coordinates = {i, 0, 0};
+            level->AddCell(cell);
+            auto s = std::make_shared<Segment>();
+            s->coordinates = {i, 0, 0};
+            piece->AddSegment(s);
+        }
+    }
+};
+
+void reportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_build"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_Lod0AndLod1(benchmark::State& state) {
+    Row row(static_cast<int>(state.range(0)));
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        bool ok = PieceMeshGen::PopulateMeshInfo(*row.piece, true, {}, {});
+        benchmark::DoNotOptimize(ok);
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_Lod0AndLod1)->Arg(1)->Arg(5)->Arg(10)->Arg(20);
+
+void BM_Lod2(benchmark::State& state) {
+    Row row(static_cast<int>(state.range(0)));
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        bool ok = PieceMeshGen2::PopulateLod2Info(*row.piece, {}, {}, 0.003f);
+        benchmark::DoNotOptimize(ok);
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_Lod2)->Arg(1)->Arg(5)->Arg(10)->Arg(20);
+
+// A 5 x 4 x 3 block of 60 cells cut into 12 bevelled rows of 5: every piece gets all three meshes.
+std::string puzzleText() {
+    std::string grid, pieces;
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 4; ++y) {
+            std::string segs;
+            for (int x = 0; x < 5; ++x) {
+                std::string c = "[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "]";
+                grid += (grid.empty() ? "" : ",") + c;
+                segs += (segs.empty() ? "" : ",") + c;
+            }
+            pieces += std::string(pieces.empty() ? "" : ",") + R"({"color":"FF8000","bevelled":true,"segments":[)" +
+                      segs + "]}";
+        }
+    return R"({"meta":{"name":"Bench","id":"BENCH","difficulty":"hard","puzzleFormatVersion":1,"miniatureType":1},"grid":[)" +
+           grid + R"(],"pieces":[)" + pieces + "]}";
+}
+
+void BM_ReadAndMeshPuzzle(benchmark::State& state) {
+    const std::string text = puzzleText();
+    StageSetParser parser;
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        std::shared_ptr<Level> level;
+        bool ok = parser.LevelFromJson(engine::Json::parse(text), level);
+        if (!ok || level->pieces.Count() != 12 || level->cells.Count() != 60) state.SkipWithError("puzzle did not read");
+        benchmark::DoNotOptimize(level);
+    }
+    state.counters["allocs_per_puzzle"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReadAndMeshPuzzle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
