@@ -21,6 +21,7 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::uint64_t loadedGeneration = 0;  // 0: not loaded
+    bool unsaved = false;                // the last write failed
 };
 
 Store& store() {
@@ -32,6 +33,7 @@ std::filesystem::path filePath() { return PersistentData::path() / Prefs::kFileN
 
 void load(Store& s) {
     s.values.clear();
+    s.unsaved = false;
     s.loadedGeneration = PersistentData::generation();
     const std::filesystem::path file = filePath();
     // A temporary file left by an interrupted write is never read: the last whole file wins.
@@ -61,7 +63,7 @@ Store& loaded() {
     return s;
 }
 
-bool write(const Store& s) {
+bool write(Store& s) {
     Json ints = Json::object(), floats = Json::object(), strings = Json::object();
     for (const auto& [k, v] : s.values) {
         if (const int* i = std::get_if<int>(&v)) ints[k] = *i;
@@ -77,8 +79,10 @@ bool write(const Store& s) {
     std::string error;
     if (!writeFileAtomically(filePath(), doc.dump(1), &error)) {
         log::error("[Prefs] Could not write preferences: " + error);
+        s.unsaved = true;
         return false;
     }
+    s.unsaved = false;
     return true;
 }
 
@@ -86,10 +90,13 @@ template <class T>
 void set(std::string_view key, T value) {
     Store& s = loaded();
     auto it = s.values.find(key);
-    if (it == s.values.end())
+    if (it == s.values.end()) {
         s.values.emplace(std::string(key), Value(std::move(value)));
-    else
+    } else {
+        // The same value again (a slider held still) needs no disk write.
+        if (const T* old = std::get_if<T>(&it->second); old && *old == value && !s.unsaved) return;
         it->second = Value(std::move(value));
+    }
     write(s);
 }
 

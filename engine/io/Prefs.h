@@ -1,6 +1,7 @@
 // The preference store: ints, floats and strings by key, kept in "prefs.json" in the
 // persistent data folder. Every change is written through at once, atomically (one
-// small file write and fsync per change), so a crash never loses or tears the store.
+// small file write and fsync per change), so a crash never loses or tears the store;
+// setting a key to the value it already holds writes nothing.
 // A key holds one kind at a time; reading it as another kind gives the default.
 // The store reloads by itself when the persistent data folder is switched.
 #pragma once

@@ -118,3 +118,21 @@ TEST(AtomicFile, WritesReplaceWholeFiles) {
     EXPECT_FALSE(writeFileAtomically(data.path() / "sub", "x", &error));  // a folder is in the way
     EXPECT_FALSE(error.empty());
 }
+
+TEST(Prefs, TheSameValueAgainDoesNotTouchTheDiskUntilAWriteFailed) {
+    TempPersistentData data;
+    Prefs::setFloat("masterVolume", 0.5f);
+    // With the temporary path blocked, any write attempt would fail and say so.
+    std::filesystem::create_directory(atomicTempPath(data.path() / Prefs::kFileName));
+    log::Capture capture;
+    Prefs::setFloat("masterVolume", 0.5f);
+    EXPECT_EQ(capture.count(log::Level::Error), 0u);
+    Prefs::setFloat("masterVolume", 0.25f);
+    EXPECT_EQ(capture.count(log::Level::Error), 1u);
+    // After a failed write, the next set tries again even with an equal value.
+    std::filesystem::remove(atomicTempPath(data.path() / Prefs::kFileName));
+    Prefs::setFloat("masterVolume", 0.25f);
+    EXPECT_EQ(capture.count(log::Level::Error), 1u);
+    restart();
+    EXPECT_EQ(Prefs::getFloat("masterVolume"), 0.25f);
+}
