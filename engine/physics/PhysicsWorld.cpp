@@ -145,6 +145,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         world.setForceUpdateAllAabbs(false);
         world.setGravity(btVector3(0, 0, 0));
         world.getSolverInfo().m_splitImpulse = true;
+        stack.reserve(128);  // deep enough for thousands of objects; grows only past that
     }
 
     // --- object classification ---
@@ -411,7 +412,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         btVector3 inertia(1, 1, 1);
         b.principal.setIdentity();
-        if (!b.solids.empty()) {
+        const bool single = b.solids.size() == 1 && b.solids[0]->shape->isConvex();
+        if (single) {
+            // One collider: its own frame is the mass frame (no axis reordering).
+            b.principal = b.compound->getChildTransform(0);
+            b.compound->updateChildTransform(0, btTransform::getIdentity(), true);
+            b.solids[0]->shape->calculateLocalInertia(std::max(b.mass, 1e-7f), inertia);
+        } else if (!b.solids.empty()) {
             b.compound->calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
             const btTransform inv = b.principal.inverse();
             for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
@@ -422,7 +429,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         } else {
             inertia *= std::max(b.mass, 1e-7f);
         }
-        b.body->setCollisionShape(b.compound.get());
+        // Bullet sweeps only convex bodies for continuous collision, so a body of one
+        // convex collider takes that shape itself.
+        b.body->setCollisionShape(single ? b.solids[0]->shape.get() : b.compound.get());
         const btTransform com = transformPose * b.principal;
         b.body->setWorldTransform(com);
         b.body->setInterpolationWorldTransform(com);
@@ -442,7 +451,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     void placeBody(BodySlot& b, const btTransform& transformPose) {
         const btTransform com = transformPose * b.principal;
         b.body->setWorldTransform(com);
-        b.body->setInterpolationWorldTransform(com);
+        // A kinematic body keeps its last step's pose there: Bullet takes its velocity
+        // from the difference, so what it carries or pushes moves along smoothly.
+        if (!b.kinematic) b.body->setInterpolationWorldTransform(com);
         b.motion.target = com;
         if (b.inWorld) world.updateSingleAabb(b.body.get());
         for (ColliderSlot* t : b.triggers) placeStandalone(*t);
@@ -508,6 +519,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         btTransform t;
         if (c.standalone() && c.object) {
             t = c.object->getWorldTransform();
+        } else if (c.body && c.body->body->getCollisionShape() == c.shape.get()) {
+            t = c.body->body->getWorldTransform();
         } else if (c.body && c.child >= 0 && c.child < c.body->compound->getNumChildShapes()) {
             t = c.body->body->getWorldTransform() * c.body->compound->getChildTransform(c.child);
         } else if (c.body) {
@@ -857,6 +870,11 @@ JointSlot* PhysicsWorld::createJoint(Joint* owner, BodySlot* body, BodySlot* con
         c.setLinearUpperLimit(btVector3(0, 0, 0));
         c.setAngularLowerLimit(btVector3(0, 0, 0));
         c.setAngularUpperLimit(btVector3(0, 0, 0));
+        // Close most of the error each step: a held piece must not sag under its weight.
+        for (int axis = 0; axis < 6; ++axis) {
+            c.setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, axis);
+            c.setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axis);
+        }
     } else {
         c.setLinearLowerLimit(btVector3(1, 1, 1));  // lower above upper: free
         c.setLinearUpperLimit(btVector3(-1, -1, -1));

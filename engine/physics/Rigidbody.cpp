@@ -102,11 +102,15 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
 }
 
 Vector3 Rigidbody::position() const {
-    return _slot ? _physics->server().bodyPosition(_slot) : transform().position();
+    if (!_slot) return transform().position();
+    _physics->syncTransforms();
+    return _physics->server().bodyPosition(_slot);
 }
 
 Quaternion Rigidbody::rotation() const {
-    return _slot ? _physics->server().bodyRotation(_slot) : transform().rotation();
+    if (!_slot) return transform().rotation();
+    _physics->syncTransforms();
+    return _physics->server().bodyRotation(_slot);
 }
 
 void Rigidbody::setPosition(const Vector3& p) {
