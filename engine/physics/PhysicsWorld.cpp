@@ -54,8 +54,11 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionObject> object;  // standalone: static, or a trigger riding a body
     int child = -1;                             // index in the body's compound
     bool inWorld = false;
+    WorldShape placed;          // standalone: the shape where its object was last put
+    bool placedValid = false;
 
     bool standalone() const { return body == nullptr || trigger; }
+    ShapeKind kind() const { return desc.kind; }
     // Shape centre relative to the collider's transform.
     btTransform centerOffset() const { return btTransform(btQuaternion::getIdentity(), bt(desc.center * scale)); }
 };
@@ -201,6 +204,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // --- colliders ---
     void buildShape(ColliderSlot& c) {
+        c.placedValid = false;
         c.dims = geometry::place(c.desc, Vector3(0.0f), Quaternion(1, 0, 0, 0), c.scale);
         switch (c.desc.kind) {
             case ShapeKind::Box: {
@@ -268,6 +272,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         c.object->setWorldTransform(t);
         c.object->setInterpolationWorldTransform(t);
         if (c.inWorld) world.updateSingleAabb(c.object.get());
+        c.placed = shapeAt(c, t);
+        c.placedValid = true;
     }
 
     void removeStandalone(ColliderSlot& c) {
@@ -514,10 +520,22 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return true;
     }
 
-    WorldShape shapeOf(const ColliderSlot& c) const {
+    WorldShape shapeAt(const ColliderSlot& c, const btTransform& t) const {
         WorldShape w = c.dims;
+        w.center = gl(t.getOrigin());
+        w.rotation = gl(t.getRotation());
+        if (w.kind == ShapeKind::Mesh) {
+            // Mesh vertices are in the collider's space: the centre offset is the origin.
+            const btTransform origin = t * c.centerOffset().inverse();
+            w.center = gl(origin.getOrigin());
+        }
+        return w;
+    }
+
+    WorldShape shapeOf(const ColliderSlot& c) const {
         btTransform t;
         if (c.standalone() && c.object) {
+            if (c.placedValid) return c.placed;
             t = c.object->getWorldTransform();
         } else if (c.body && c.body->body->getCollisionShape() == c.shape.get()) {
             t = c.body->body->getWorldTransform();
@@ -528,14 +546,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         } else {
             t = pose(c.position, c.rotation) * c.centerOffset();
         }
-        w.center = gl(t.getOrigin());
-        w.rotation = gl(t.getRotation());
-        if (w.kind == ShapeKind::Mesh) {
-            // Mesh vertices are in the collider's space: the centre offset is the origin.
-            const btTransform origin = t * c.centerOffset().inverse();
-            w.center = gl(origin.getOrigin());
-        }
-        return w;
+        return shapeAt(c, t);
     }
 };
 
@@ -1234,6 +1245,15 @@ int PhysicsWorld::overlapSphere(const Vector3& center, float radius, Collider** 
     const QueryFilter filter{m, layerMask, triggers};
     auto test = [&](const ColliderSlot* c) {
         if (count >= capacity || !m.queryAccepts(c, layerMask, triggers)) return;
+        if (c->body && !c->standalone() && c->child >= 0 && c->kind() != ShapeKind::Mesh) {
+            // Rule out a far child from its centre before working out its rotation.
+            const btTransform& body = c->body->body->getWorldTransform();
+            const btVector3 at = c->body->body->getCollisionShape() == c->shape.get()
+                                     ? body.getOrigin()
+                                     : body(c->body->compound->getChildTransform(c->child).getOrigin());
+            const float reach = radius + geometry::boundingRadius(c->dims);
+            if ((at - bt(center)).length2() > reach * reach) return;
+        }
         if (geometry::overlapsSphere(m.shapeOf(*c), center, radius)) results[count++] = c->owner;
     };
     m.forEachCandidate(bt(center - Vector3(radius)), bt(center + Vector3(radius)), [&](btCollisionObject* o) {

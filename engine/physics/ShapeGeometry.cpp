@@ -205,7 +205,23 @@ Vector3 closestPoint(const WorldShape& s, const Vector3& p) {
     return p;
 }
 
+float boundingRadius(const WorldShape& s) {
+    switch (s.kind) {
+        case ShapeKind::Box: return glm::length(s.halfExtents);
+        case ShapeKind::Sphere: return s.radius;
+        case ShapeKind::Capsule: return s.radius + s.halfSegment;
+        case ShapeKind::Mesh: return std::numeric_limits<float>::infinity();
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
 bool overlapsSphere(const WorldShape& s, const Vector3& center, float radius) {
+    if (s.kind != ShapeKind::Mesh) {
+        // Most candidates of a small query are ruled out by their centre distance alone.
+        const float reach = radius + boundingRadius(s);
+        const Vector3 d = center - s.center;
+        if (glm::dot(d, d) > reach * reach) return false;
+    }
     if (s.kind == ShapeKind::Mesh) {
         const Aabb query{center - Vector3(radius), center + Vector3(radius)};
         bool hit = false;

@@ -61,6 +61,8 @@ float volume(const ShapeDesc& d, const Vector3& scale);
 Aabb bounds(const WorldShape& s);
 // The point of the shape nearest to p; p itself when p is inside a box, sphere or capsule.
 Vector3 closestPoint(const WorldShape& s, const Vector3& p);
+// Radius of a sphere about the centre that holds the shape (meshes: about their origin).
+float boundingRadius(const WorldShape& s);
 // Touching counts as overlapping.
 bool overlapsSphere(const WorldShape& s, const Vector3& center, float radius);
 bool overlapsBox(const WorldShape& s, const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation);

@@ -38,7 +38,9 @@ TEST(Stepping, StepsFollowTheClockAndTheCallbackRunsBeforeEachStep) {
         s.world.clock().setTimeScale(c.timeScale);
         s.world.step(c.frame);
         ASSERT_EQ(watch.heights.size(), c.steps);
-        if (c.steps == 0) EXPECT_EQ(o.transform().position().y, 10.0f);
+        if (c.steps == 0) {
+            EXPECT_EQ(o.transform().position().y, 10.0f);
+        }
         if (c.steps >= 2) {
             EXPECT_EQ(watch.heights[0], 10.0f);
             EXPECT_LT(watch.heights[1], 10.0f) << "the second callback sees the first step's result";
