@@ -8,13 +8,16 @@ namespace engine {
 void ContactTracker::touch(std::uint32_t a, std::uint32_t b, bool trigger, std::uint32_t data) {
     if (a == b) return;
     if (b < a) std::swap(a, b);
-    _current.push_back(Pair{a, b, data, trigger});
+    _current.push_back(Pair{a, b, data, trigger, static_cast<std::uint32_t>(_current.size())});
 }
 
 void ContactTracker::endStep(std::vector<Transition>& out) {
     out.clear();
-    // Stable sort keeps the first report of a pair first; duplicates are then dropped.
-    std::stable_sort(_current.begin(), _current.end());
+    // Report order breaks ties, so the first report of a pair comes first and the later
+    // ones are dropped (std::sort, unlike stable_sort, needs no buffer).
+    std::sort(_current.begin(), _current.end(), [](const Pair& l, const Pair& r) {
+        return l.same(r) ? l.order < r.order : l < r;
+    });
     _current.erase(std::unique(_current.begin(), _current.end(), [](const Pair& l, const Pair& r) { return l.same(r); }),
                    _current.end());
 
@@ -50,7 +53,7 @@ void ContactTracker::remove(std::uint32_t id, std::vector<Transition>& out) {
 
 bool ContactTracker::touching(std::uint32_t a, std::uint32_t b) const {
     if (b < a) std::swap(a, b);
-    const Pair key{a, b, 0, false};
+    const Pair key{a, b, 0, false, 0};
     auto it = std::lower_bound(_active.begin(), _active.end(), key);
     return it != _active.end() && it->same(key);
 }

@@ -18,6 +18,7 @@ public:
         std::uint32_t b = 0;  // higher collider id
         std::uint32_t data = 0;  // caller's index for this step's contact data (enter and stay)
         bool trigger = false;
+        std::uint32_t order = 0;  // report order within the step: the first report of a pair wins
         friend bool operator<(const Pair& l, const Pair& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; }
         bool same(const Pair& o) const { return a == o.a && b == o.b; }
     };

@@ -51,8 +51,8 @@ private:
 };
 
 struct Scene {
+    Journal journal;  // before the world: its teardown still sends exits
     engine::World world;
-    Journal journal;
 
     Scene() { world.clock().setFixedDeltaTime(0.02f); }
     engine::Physics& physics() { return engine::Physics::of(world); }

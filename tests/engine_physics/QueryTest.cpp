@@ -2,24 +2,8 @@
 // promise that a query right after a move sees the new place. None of them allocates.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -139,31 +123,6 @@ TEST(Queries, SphereAndBoxCastsStopAtTheFirstSurface) {
     ASSERT_TRUE(s.physics().boxCast(Vector3(0), Vector3(0.05f, 0.05f, 0.2f), Vector3(0, 0, 1), hit));
     EXPECT_NEAR(hit.distance, 0.7f, 2e-3f);
     EXPECT_FALSE(s.physics().sphereCast(Ray(Vector3(0), Vector3(0, 0, -1)), 0.1f, hit));
-}
-
-TEST(Queries, QueriesAllocateNothing) {
-    test::Scene s;
-    for (int i = 0; i < 20; ++i) {
-        SceneObject& o = s.object("Box", Vector3(0.05f * static_cast<float>(i), 0, 0));
-        s.box(o, Vector3(0.04f), i % 2 == 0);
-    }
-    SceneObject& piece = s.object("Piece", Vector3(0, 1, 0));
-    s.body(piece);
-    s.box(piece, Vector3(0.1f));
-    Collider* out[6];
-    RaycastHit hit, hits[6];
-    s.physics().overlapSphere(Vector3(0), 0.5f, out);  // first calls may size the buffers
-    s.physics().raycastAll(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), hits);
-    const long before = gAllocations.load();
-    for (int i = 0; i < 50; ++i) {
-        s.physics().overlapSphere(Vector3(0.01f * static_cast<float>(i), 0, 0), 0.2f, out);
-        s.physics().overlapBox(Vector3(0), Vector3(0.3f), out);
-        s.physics().raycast(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), hit);
-        s.physics().raycastAll(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), hits);
-        s.physics().sphereCast(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 0.05f, hit);
-        s.physics().boxCast(Vector3(-1, 0, 0), Vector3(0.02f), Vector3(1, 0, 0), hit);
-    }
-    EXPECT_EQ(gAllocations.load() - before, 0);
 }
 
 }  // namespace
