@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <regex>
 #include <set>
 
 #include "engine/io/Resources.h"
@@ -54,13 +53,15 @@ TEST(PieceMaterials, TheCatalogueHasThePlainColourAndEveryMaterialPuzzlesName) {
     ASSERT_TRUE(catalogue.is_object());
     std::set<std::string> keys;
     // Colours are RRGGBB texts, as in puzzle documents.
-    const std::regex hex("^[0-9A-Fa-f]{6}$");
+    auto isHex6 = [](const std::string& t) {
+        return t.size() == 6 && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+    };
     auto checkEntry = [&](const engine::Json& e) {
         for (const auto* kind : {"standard", "unlit"}) {
             EXPECT_TRUE(e.at(kind).at("shader").is_string()) << kind;
-            EXPECT_TRUE(std::regex_match(e.at(kind).at("color").get<std::string>(), hex)) << kind;
+            EXPECT_TRUE(isHex6(e.at(kind).at("color").get<std::string>())) << kind;
         }
-        EXPECT_TRUE(std::regex_match(e.at("fingerColor").get<std::string>(), hex));
+        EXPECT_TRUE(isHex6(e.at("fingerColor").get<std::string>()));
     };
     checkEntry(catalogue.at("defaultMaterial"));
     for (const auto& e : catalogue.at("materials")) {

@@ -3,7 +3,7 @@
 // and menu notes in the set's chords file.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -13,6 +13,16 @@
 namespace {
 
 using Tessorin::Difficulty;
+
+// A piano sampler note: letter, optional sharp, optional minus, one octave digit.
+bool isNoteName(const std::string& n) {
+    std::size_t i = 0;
+    if (i >= n.size() || n[i] < 'A' || n[i] > 'G') return false;
+    ++i;
+    if (i < n.size() && n[i] == '#') ++i;
+    if (i < n.size() && n[i] == '-') ++i;
+    return i + 1 == n.size() && std::isdigit(static_cast<unsigned char>(n[i]));
+}
 
 // The log capture lives in the caller, so what the reader says stays visible there.
 std::shared_ptr<Tessorin::StageSet> readSet(const std::string& resource) {
@@ -104,7 +114,6 @@ TEST(StageSets, PreviewPuzzlesOfBothVolumesExist) {
 }
 
 TEST(StageSets, EveryLevelHasItsChordAndMenuNotes) {
-    const std::regex noteName("^[A-G]#?-?[0-9]$");
     for (const auto& file : content::stageSetFiles()) {
         SCOPED_TRACE(file.resource);
         engine::log::Capture log;
@@ -127,7 +136,7 @@ TEST(StageSets, EveryLevelHasItsChordAndMenuNotes) {
                 // Tiles ping the second menu note; three fill every slot.
                 EXPECT_EQ(entry.at("menuNotes").size(), 3u);
                 for (const auto* key : {"chord", "menuNotes"})
-                    for (const auto& n : entry[key]) EXPECT_TRUE(std::regex_match(n.get<std::string>(), noteName)) << n;
+                    for (const auto& n : entry[key]) EXPECT_TRUE(isNoteName(n.get<std::string>())) << n;
             }
         }
     }
