@@ -18,6 +18,12 @@ public:
     bool playedPuzzleSong() const { return _playedPuzzleSong; }
     void setPlayedPuzzleSong(bool value);
 
+    // Back to a fresh record without an event (another save slot's record is loaded next).
+    void Reset() {
+        _playedPuzzleSong = false;
+        sharedPuzzleIds.clear();
+    }
+
     // Appends an id the list does not hold yet, then fires onVarsChanged.
     void AddSharedPuzzleId(const std::string& id);
 

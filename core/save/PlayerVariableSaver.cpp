@@ -9,6 +9,10 @@
 
 PlayerVariableSaver::PlayerVariableSaver(State& state) : _state(state), _vars(state.playerVariables) {
     _connections += _vars.onVarsChanged.subscribe([this] { Save(); });
+    _connections += state.saveFileModel.OnSaveFileIndexChanged.subscribe([this](int) {
+        _vars.Reset();
+        LoadIfExists();
+    });
     LoadIfExists();
 }
 
@@ -19,11 +23,15 @@ std::string PlayerVariableSaver::GetFileName() const {
 
 std::string PlayerVariableSaver::GetFilePath() const { return PathCreator::Get()->GetSavePath(GetFileName()); }
 
-void PlayerVariableSaver::Save() { BinarySaver::Save(_vars.Serialize().dump(-1, ' ', false, engine::Json::error_handler_t::replace), GetFilePath()); }
+void PlayerVariableSaver::Save() {
+    if (_loading) return;  // the file holds what is being read
+    BinarySaver::Save(_vars.Serialize().dump(-1, ' ', false, engine::Json::error_handler_t::replace), GetFilePath());
+}
 
 void PlayerVariableSaver::LoadIfExists() {
     std::string path = GetFilePath();
     if (!BinarySaver::SaveExists(path)) return;
+    _loading = true;
     std::optional<std::string> text = BinarySaver::Load<std::string>(path);
     try {
         if (!text) throw std::runtime_error("unreadable");
@@ -33,6 +41,7 @@ void PlayerVariableSaver::LoadIfExists() {
         // A readable stream with bad JSON in it is kept aside too before the next change writes over it.
         if (text) BinarySaver::KeepAside(path);
     }
+    _loading = false;
 }
 
 void PlayerVariableSaver::Clear() {

@@ -1,6 +1,6 @@
-// Keeps the player variables in the player-variables file of the slot current at
-// start-up: loads them once when made, then writes the whole record on every change.
-// Lives for the whole run.
+// Keeps the player variables in the current slot's player-variables file: loads them
+// when made and again whenever the current slot changes (so one slot's flags never land
+// in another's file), and writes the whole record on every change. Lives for the run.
 #pragma once
 
 #include <string>
@@ -27,5 +27,6 @@ public:
 private:
     State& _state;
     PlayerVariables& _vars;
+    bool _loading = false;
     engine::ConnectionSet _connections;
 };

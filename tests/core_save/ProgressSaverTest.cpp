@@ -255,3 +255,28 @@ TEST(PlayerVariableSaver, ReadsTheReferenceFileAndSurvivesABadOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerVariableSaver, FollowsTheCurrentSlot) {
+    SaveTestWorld world;
+    std::string slot0 = world.paths.GetSavePath("0_oculus_playerVariables");
+    std::string slot1 = world.paths.GetSavePath("1_oculus_playerVariables");
+    BinarySaver::Save(std::string(R"({"playedPuzzleSong":"True","sharedPuzzleIds":["A"]})"), slot0);
+    auto slot0Bytes = SaveTestWorld::Bytes(slot0);
+    PlayerVariableSaver saver(world.state);
+    EXPECT_EQ(SaveTestWorld::Bytes(slot0), slot0Bytes) << "loading writes nothing";
+
+    world.state.saveFileModel.setProfileIndex(1);
+    EXPECT_FALSE(world.state.playerVariables.playedPuzzleSong());
+    EXPECT_TRUE(world.state.playerVariables.sharedPuzzleIds.empty());
+    world.state.playerVariables.AddSharedPuzzleId("B");
+    EXPECT_EQ(BinarySaver::Load<std::string>(slot1), std::string(R"({"playedPuzzleSong":"False","sharedPuzzleIds":["B"]})"));
+    EXPECT_EQ(SaveTestWorld::Bytes(slot0), slot0Bytes);
+
+    world.state.saveFileModel.setProfileIndex(0);
+    EXPECT_TRUE(world.state.playerVariables.playedPuzzleSong());
+    EXPECT_EQ(world.state.playerVariables.sharedPuzzleIds, (std::vector<std::string>{"A"}));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The analytics hub and trackers, and the session statistics.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "core/state/State.h"
 #include "engine/io/PersistentData.h"
@@ -47,7 +47,18 @@ TEST(SessionStats, CountsSessionsAndKeepsTheUserId) {
     engine::TempPersistentData folder;
     SessionStats& stats = SessionStats::I();
     stats.SetSessionStartValues();
-    EXPECT_TRUE(std::regex_match(stats.sessionId, std::regex(R"(\d{8}_\d{4}_[A-Z0-9]{4})"))) << stats.sessionId;
+    // "yyyyMMdd_HHmm_" and four random characters.
+    const std::string& id = stats.sessionId;
+    ASSERT_EQ(id.size(), 18u) << id;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        if (i == 8 || i == 13)
+            EXPECT_EQ(id[i], '_') << id;
+        else if (i < 13)
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(id[i]))) << id;
+        else
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(id[i])) || std::isdigit(static_cast<unsigned char>(id[i])))
+                << id;
+    }
     EXPECT_EQ(stats.sessionIndex, 1);
     EXPECT_EQ(stats.userId.size(), 20u);
     std::string user = stats.userId;
