@@ -8,6 +8,7 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "tests/core/StartupWorld.h"
 
 namespace {
@@ -235,6 +236,33 @@ TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
     EXPECT_EQ(Dispatcher::Count(), 8u);  // before the scene service of the second wave
     game.frames(3);
     EXPECT_EQ(Dispatcher::Count(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+struct RootsGuard {
+    ~RootsGuard() { engine::Resources::resetRoots(); }
+};
+
+TEST_F(SetupTest, BuildNumberComesFromBuildInfoOrStaysZero) {
+    struct Case {
+        const char* text;  // nullptr: no BuildInfo resource
+        int expected;
+    } cases[] = {{"1234", 1234}, {" +56\n", 56}, {"-7", -7}, {"12a", 0}, {"", 0}, {nullptr, 0}};
+    RootsGuard guard;
+    for (const Case& c : cases) {
+        std::filesystem::path root = folder.path() / "resources";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        if (c.text) std::ofstream(root / "BuildInfo") << c.text;
+        engine::Resources::setRoots({root});
+        ScopedHeadset sim;
+        engine::log::Capture quiet;
+        StartupWorld game;
+        EXPECT_EQ(game.state().gameState.buildNumber, c.expected) << (c.text ? c.text : "missing");
+    }
 }
 
 }  // namespace
