@@ -2,6 +2,7 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "core/state/State.h"
+#include "core/util/MethodHandler.h"
 #include "editor/EditorAction.h"
 #include "editor/EditorService.h"
 #include "editor/UndoService.h"
@@ -26,7 +27,7 @@ void UndoService::Setup(State* state, PieceCollection* pieces, Grid* grid) {
     _state = state;
     _pieces = pieces;
     _grid = grid;
-    if (state) connections() += state->gameState.modeChanged.subscribe([this](Mode) { Clear(); });
+    if (state) connections() += SubscribeMethod(state->gameState.modeChanged, this, &UndoService::OnModeChanged);
     Dispatcher::Register(this, &UndoService::OnAction);
     SetupableBehaviour::Setup();
 }

@@ -5,6 +5,7 @@
 
 #include "core/commands/ControllerAction.h"
 #include "core/framework/SetupableBehaviour.h"
+#include "core/state/Mode.h"
 
 class State;
 class PieceCollection;
@@ -22,6 +23,7 @@ protected:
 
 private:
     void OnAction(const ControllerAction& action);
+    void OnModeChanged(Mode) { Clear(); }
     void Clear();
 
     State* _state = nullptr;

@@ -2,6 +2,7 @@
 // change. Plain object held by its subscription.
 #pragma once
 
+#include "core/state/Mode.h"
 #include "engine/core/Event.h"
 
 class State;
@@ -11,6 +12,7 @@ public:
     explicit InputService(State& state);
 
 private:
+    void OnModeChanged(Mode) { Apply(); }
     void Apply();
 
     State& _state;

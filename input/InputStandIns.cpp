@@ -4,6 +4,7 @@
 
 #include "core/commands/Dispatcher.h"
 #include "core/state/State.h"
+#include "core/util/MethodHandler.h"
 #include "engine/core/Log.h"
 #include "input/ControllerSetup.h"
 #include "input/InputManager.h"
@@ -32,7 +33,7 @@ void RecalibrationService::OnAction(const ControllerAction&) {}
 void RecalibrationService::onDestroyed() { Dispatcher::Unregister(this, &RecalibrationService::OnAction); }
 
 InputService::InputService(State& state) : _state(state) {
-    _connections += state.gameState.modeChanged.subscribe([this](Mode) { Apply(); });
+    _connections += SubscribeMethod(state.gameState.modeChanged, this, &InputService::OnModeChanged);
     Apply();
 }
 

@@ -2,13 +2,14 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "core/state/State.h"
+#include "core/util/MethodHandler.h"
 #include "play/ActiveLevelService.h"
 #include "play/GameModeService.h"
 #include "play/Grid.h"
 
 GameModeService::GameModeService(State& state, PuzzleLoader* loader) : _state(state), _loader(loader) {
-    _connections += state.activeLevel.onLevelOpened.subscribe([this] { ToPuzzle(); });
-    _connections += state.activeLevel.onActiveLevelChanged.subscribe([this] { ToPuzzle(); });
+    _connections += SubscribeMethod(state.activeLevel.onLevelOpened, this, &GameModeService::ToPuzzle);
+    _connections += SubscribeMethod(state.activeLevel.onActiveLevelChanged, this, &GameModeService::ToPuzzle);
     Dispatcher::Register(this, &GameModeService::OnAction);
 }
 
@@ -23,7 +24,7 @@ void GameModeService::ToPuzzle() {}
 
 ActiveLevelService::ActiveLevelService(PuzzleLoader* loader, Grid* grid, State& state)
     : _loader(loader), _grid(grid), _state(state) {
-    if (grid) _connections += grid->OnGridComplete.subscribe([this] { OnGridComplete(); });
+    if (grid) _connections += SubscribeMethod(grid->OnGridComplete, this, &ActiveLevelService::OnGridComplete);
     Dispatcher::Register(this, &ActiveLevelService::OnAction);
 }
 

@@ -1,11 +1,9 @@
 #include "core/commands/Dispatcher.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <utility>
 
+#include "core/util/MethodHandler.h"
 #include "engine/core/Log.h"
 
 std::shared_ptr<const Dispatcher::List>& Dispatcher::Callbacks() {
@@ -13,16 +11,7 @@ std::shared_ptr<const Dispatcher::List>& Dispatcher::Callbacks() {
     return list;
 }
 
-std::string Dispatcher::ClassName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    // Keep the class itself: "Tessorin::UndoService" reads as "UndoService".
-    const auto colon = name.rfind("::");
-    if (colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
-}
+std::string Dispatcher::ClassName(const std::type_info& type) { return method_handler::ClassName(type); }
 
 void Dispatcher::Add(Handler handler) {
     auto next = std::make_shared<List>(*Callbacks());

@@ -125,3 +125,35 @@ TEST_F(DispatcherTest, CommandsCarryTheirTypeAndPayload) {
 }
 
 }  // namespace
+
+#include "core/util/MethodHandler.h"
+
+namespace {
+
+struct GridListener {
+    std::vector<std::string>* calls;
+    std::string name;
+    bool throws = false;
+    void OnComplete(int level) {
+        if (throws) throw std::runtime_error("no grid");
+        calls->push_back(name + ":" + std::to_string(level));
+    }
+};
+
+TEST(MethodHandler, ThrowingEventHandlerIsLoggedWithItsClassAndTheNextRuns) {
+    std::vector<std::string> calls;
+    GridListener first{&calls, "first", true}, second{&calls, "second"};
+    engine::Event<int> complete;
+    engine::ConnectionSet connections;
+    connections += SubscribeMethod(complete, &first, &GridListener::OnComplete);
+    connections += SubscribeMethod(complete, &second, &GridListener::OnComplete);
+    engine::log::Capture capture;
+    complete.fire(3);
+    EXPECT_EQ(calls, std::vector<std::string>{"second:3"});
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[GridListener] handler failed: no grid"));
+    connections.disconnectAll();
+    complete.fire(4);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
