@@ -31,3 +31,33 @@ ActiveLevelService::ActiveLevelService(PuzzleLoader* loader, Grid* grid, State& 
 ActiveLevelService::~ActiveLevelService() { Dispatcher::Unregister(this, &ActiveLevelService::OnAction); }
 
 void ActiveLevelService::OnAction(const ControllerAction&) {}
+
+#include "core/base/Globals.h"
+#include "engine/core/SceneObject.h"
+#include "play/GridCell.h"
+#include "play/PuzzlePosition.h"
+
+engine::Bounds PuzzlePosition::GetLocalBounds() {
+    Grid* grid = _grid.get();
+    if (!grid || grid->cells.empty()) return {};
+    const engine::Transform& frame = grid->transform();
+    bool first = true;
+    engine::Bounds bounds;
+    const engine::Vector3 half(Globals::GridSizeHalf);
+    for (const auto& [key, cell] : grid->cells) {
+        if (!cell) continue;
+        const engine::Vector3 p = frame.inverseTransformPoint(cell->transform().position());
+        const engine::Bounds cube{p, half};
+        if (first) bounds = cube;
+        else bounds.encapsulate(cube);
+        first = false;
+    }
+    if (engine::Transform* marker = _boundsCenter.get()) marker->setPosition(frame.transformPoint(bounds.center));
+    return bounds;
+}
+
+engine::Vector3 PuzzlePosition::GetBoundsCenter(bool recalc) {
+    if (recalc) GetLocalBounds();
+    if (engine::Transform* marker = _boundsCenter.get()) return marker->position();
+    return transform().position();
+}
