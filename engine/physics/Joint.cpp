@@ -61,6 +61,7 @@ void Joint::dropSlot() {
 void Joint::rebuild() {
     if (!_live || !_physics) return;
     dropSlot();
+    if (destroyPending()) return;
     Rigidbody* body = object().getComponent<Rigidbody>();
     if (!body || !body->slot() || !body->isActiveAndEnabled()) return;
     Rigidbody* connected = _connected.get();

@@ -29,7 +29,7 @@ Physics& Physics::of(World& world) {
     return static_cast<Physics&>(world.adoptFixedStepSystem(std::make_unique<Physics>(world)));
 }
 
-Physics::Physics(World& world) : _world(world) {}
+Physics::Physics(World& world) : _world(world) { _world.addFixedStepSystem(*this); }
 
 Physics::~Physics() {
     for (Collider* c : _colliders) {
@@ -186,6 +186,10 @@ void Physics::syncCollider(Collider& c, bool force) {
 
 void Physics::syncTransforms() {
     if (_world.transformVersion() == _syncedVersion && !_resolveAll) return;
+    syncAll();
+}
+
+void Physics::syncAll() {
     for (Rigidbody* rb : _bodies) {
         Transform& t = rb->transform();
         if (t.changeStamp() == rb->_stamp) continue;
@@ -210,7 +214,11 @@ void Physics::writeBack(Rigidbody& rb, const Vector3& p, const Quaternion& q) {
 // --- stepping ---
 
 void Physics::fixedStep(float dt) {
-    syncTransforms();
+    // A joint asked to go stops holding now, not at the end of the frame.
+    for (std::size_t i = 0; i < _joints.size(); ++i)
+        if (_joints[i]->destroyPending() && _joints[i]->slot()) _joints[i]->dropSlot();
+    // Every step looks at every collider, so a layer change is seen even when nothing moved.
+    syncAll();
     _server.step(dt);
     for (Rigidbody* rb : _bodies) {
         if (rb->_kinematic) {

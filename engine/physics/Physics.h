@@ -92,6 +92,7 @@ public:
     void sendExits(std::size_t from);
 
 private:
+    void syncAll();
     void syncCollider(Collider& c, bool force);
     void send(const ContactEvent& e);
     void writeBack(Rigidbody& rb, const Vector3& p, const Quaternion& q);

@@ -990,8 +990,14 @@ void PhysicsWorld::step(float dt) {
     // Joint breaks: the solver's applied force and torque against the limits.
     for (auto& j : m.joints) {
         if (!j || !j->inWorld) continue;
-        const float f = j->feedback.m_appliedForceBodyA.length();
-        const float t = j->feedback.m_appliedTorqueBodyA.length();
+        // Bullet reports the torque on the body about its centre of mass; the joint's own
+        // torque is that less the lever of its force about the anchor.
+        const btRigidBody& a = j->constraint->getRigidBodyA();
+        const btVector3 anchor = a.getWorldTransform() * j->constraint->getFrameOffsetA().getOrigin();
+        const btVector3 lever = anchor - a.getCenterOfMassPosition();
+        const btVector3& force = j->feedback.m_appliedForceBodyA;
+        const float f = force.length();
+        const float t = (j->feedback.m_appliedTorqueBodyA - lever.cross(force)).length();
         if (f > j->breakForce || t > j->breakTorque) {
             j->broken = true;
             m.removeJointFromWorld(*j);

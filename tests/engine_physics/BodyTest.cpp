@@ -138,6 +138,22 @@ TEST(Bodies, ContinuousCollisionStopsAFastSmallBodyAtAThinWall) {
     }
 }
 
+TEST(Bodies, SweepTestFindsWhatTheBodyWouldHitButNotItself) {
+    test::Scene s;
+    SceneObject& wall = s.object("Wall", Vector3(0, 0, 1));
+    s.box(wall, Vector3(2, 2, 0.2f));
+    SceneObject& tip = s.object("Tip", Vector3(0));
+    Rigidbody& rb = s.body(tip, true);
+    s.sphere(tip, 0.05f, true);
+    SceneObject& cap = s.object("Cap", Vector3(0), &tip.transform());
+    s.box(cap, Vector3(0.1f));
+    RaycastHit hit;
+    ASSERT_TRUE(rb.sweepTest(Vector3(0, 0, 1), hit, 2.0f));
+    EXPECT_EQ(&hit.collider->object(), &wall);
+    EXPECT_NEAR(hit.distance, 0.85f, 2e-3f);  // the box leads: its face is 0.05 ahead
+    EXPECT_FALSE(rb.sweepTest(Vector3(0, 0, 1), hit, 0.5f));
+}
+
 TEST(Bodies, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
     test::Scene s;
     SceneObject& o = s.object("Body", Vector3(0));

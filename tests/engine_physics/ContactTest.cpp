@@ -173,6 +173,11 @@ TEST(Contacts, LayerMatrixKeepsIgnoredLayersApart) {
     EXPECT_TRUE(s.take().empty());
     EXPECT_LT(ghost.transform().position().y, -0.5f);     // fell through the floor
     EXPECT_NEAR(crate.transform().position().y, 0.1f, 0.01f);  // rests on it
+
+    // Moving the crate's object onto an ignored layer drops it through as well.
+    crate.setLayer(4);
+    s.steps(30);
+    EXPECT_LT(crate.transform().position().y, -0.5f);
 }
 
 }  // namespace

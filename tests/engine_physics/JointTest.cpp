@@ -38,6 +38,39 @@ TEST(Joints, FixedJointHoldsABodyAndBreaksPastItsForceWithTheBreakEvent) {
     }
 }
 
+TEST(Joints, FixedJointBreaksPastItsTorque) {
+    // Held 0.5 off centre, the weight twists the joint with about 4.9 N·m.
+    struct Case {
+        float breakTorque;
+        bool breaks;
+    };
+    for (const Case& c : {Case{50.0f, false}, Case{1.0f, true}}) {
+        SCOPED_TRACE(c.breakTorque);
+        test::Scene s;
+        SceneObject& o = s.object("Sign", Vector3(0.5f, 1, 0));
+        s.body(o);
+        s.box(o, Vector3(0.1f));
+        s.log(o, "sign");
+        FixedJoint& joint = o.addComponent<FixedJoint>();
+        joint.setAnchor(Vector3(-0.5f, 0, 0));
+        joint.setBreakTorque(c.breakTorque);
+        s.steps(10);
+        EXPECT_EQ(s.take(), c.breaks ? test::Journal{"sign:break"} : test::Journal{});
+    }
+}
+
+TEST(Joints, DestroyingAJointLetsGoAtTheNextStep) {
+    test::Scene s;
+    SceneObject& o = s.object("Lamp", Vector3(0, 1, 0));
+    s.body(o);
+    s.box(o, Vector3(0.1f));
+    FixedJoint& joint = o.addComponent<FixedJoint>();
+    s.steps(5);
+    joint.destroy();
+    s.world.step(0.1f);  // five steps in one frame, before the end-of-frame destruction
+    EXPECT_LT(o.transform().position().y, 0.99f);
+}
+
 TEST(Joints, FixedJointCarriesABodyWithItsConnectedBody) {
     test::Scene s;
     SceneObject& hand = s.object("Hand", Vector3(0, 1, 0));
