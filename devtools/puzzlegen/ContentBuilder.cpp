@@ -91,7 +91,27 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
     const double share = static_cast<double>(shape.size()) / std::max(1, cutRules.pieces);
     if (!rules.contains("minSize")) cutRules.minSize = std::max(2, static_cast<int>(share * 0.5));
     if (!rules.contains("maxSize")) cutRules.maxSize = std::max(cutRules.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
-    out.cut = PieceCutter::cut(shape, cutRules, seed);
+    std::vector<CutResult> choices;
+    if (rules.value("fewSolutions", false)) choices = PieceCutter::candidates(shape, cutRules, seed, rules.value("choices", 4));
+    if (choices.empty()) {
+        out.cut = PieceCutter::cut(shape, cutRules, seed);
+    } else {
+        // Harder puzzles: of the best few cuts, the one that leaves the fewest ways to
+        // fill the shape. The search budget counts steps, so the choice is reproducible.
+        const std::uint64_t budget = rules.value("choiceBudget", 50'000);
+        SolutionCount fewest;
+        bool first = true;
+        for (CutResult& c : choices) {
+            const SolutionCount n = SolutionCounter::count(shape, c.pieces, 200, budget);
+            const bool better = first || (n.complete && !fewest.complete) ||
+                                (n.complete == fewest.complete && n.solutions < fewest.solutions);
+            if (better) {
+                fewest = n;
+                out.cut = std::move(c);
+                first = false;
+            }
+        }
+    }
     if (!out.cut.problem.empty()) {
         std::string sizes;
         for (const auto& p : out.cut.pieces) sizes += " " + std::to_string(p.size());

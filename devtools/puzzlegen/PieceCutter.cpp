@@ -60,6 +60,23 @@ CutResult PieceCutter::cut(const VoxelList& shape, const CutRules& rules, std::u
     return best;
 }
 
+std::vector<CutResult> PieceCutter::candidates(const VoxelList& shape, const CutRules& rules, std::uint64_t seed,
+                                               std::size_t count) {
+    SplitMix rng(seed);
+    std::vector<CutResult> best;
+    for (int a = 0; a < std::max(1, rules.attempts); ++a) {
+        CutResult r = attempt(shape, rules, rng.next());
+        if (!r.problem.empty()) continue;
+        if (std::any_of(best.begin(), best.end(), [&](const CutResult& b) { return b.pieces == r.pieces; })) continue;
+        // Kept sorted by score; among equal scores the earlier attempt stays first, as in `cut`.
+        auto at = std::upper_bound(best.begin(), best.end(), r.score,
+                                   [](double score, const CutResult& b) { return score < b.score; });
+        best.insert(at, std::move(r));
+        if (best.size() > count) best.pop_back();
+    }
+    return best;
+}
+
 CutResult PieceCutter::attempt(const VoxelList& shape, const CutRules& rules, std::uint64_t seed) {
     SplitMix rng(seed);
     CellGraph graph(shape);

@@ -29,6 +29,10 @@ struct CutResult {
 class PieceCutter {
 public:
     static CutResult cut(const VoxelList& shape, const CutRules& rules, std::uint64_t seed);
+    // The best `count` different cuts that meet the rules, best first (fewer when the
+    // attempts find fewer); the first is what `cut` gives when it meets the rules.
+    static std::vector<CutResult> candidates(const VoxelList& shape, const CutRules& rules, std::uint64_t seed,
+                                             std::size_t count);
 
 private:
     static CutResult attempt(const VoxelList& shape, const CutRules& rules, std::uint64_t seed);

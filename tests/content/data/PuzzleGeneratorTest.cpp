@@ -68,6 +68,18 @@ TEST(PieceCutter, TheSameSeedGivesTheSameCutAndAnotherSeedAnother) {
     EXPECT_NE(PieceCutter::cut(shape, rules, 7).pieces, PieceCutter::cut(shape, rules, 8).pieces);
 }
 
+TEST(PieceCutter, CandidatesAreDifferentCutsWithTheBestFirst) {
+    const VoxelList shape = shapeOf(R"({"type": "box", "size": [3, 3, 2]})");
+    const CutRules rules{.pieces = 3, .minSize = 4, .maxSize = 8, .attempts = 60};
+    const auto choices = PieceCutter::candidates(shape, rules, 5, 4);
+    ASSERT_EQ(choices.size(), 4u);
+    EXPECT_EQ(choices.front().pieces, PieceCutter::cut(shape, rules, 5).pieces);
+    for (std::size_t i = 1; i < choices.size(); ++i) {
+        EXPECT_LE(choices[i - 1].score, choices[i].score);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(choices[i].pieces, choices[j].pieces);
+    }
+}
+
 TEST(PieceCutter, ReportsRulesThatCannotBeMet) {
     // 12 cells cannot make 2 pieces of at most 4.
     const CutResult cut = PieceCutter::cut(shapeOf(R"({"type": "box", "size": [3, 2, 2]})"), {.pieces = 2, .minSize = 2, .maxSize = 4, .attempts = 20}, 1);
