@@ -1,6 +1,7 @@
 #include "tests/content/data/ContentFiles.h"
 
 #include "engine/io/Resources.h"
+#include "puzzle/loaders/StaticPuzzleNames.h"
 
 namespace content {
 
@@ -29,9 +30,13 @@ engine::Json readJson(const std::string& resource) {
 }
 
 const std::vector<std::string>& builtinPuzzleNames() {
+    using N = StaticPuzzleNames;
     static const std::vector<std::string> names{
-        "intro_EN", "intro_fill_EN", "intro_full_EN", "intro_JA", "intro_fill_JA", "intro_full_JA",
-        "intro_KO", "intro_fill_KO", "intro_full_KO", "intro_ZH", "intro_fill_ZH", "intro_full_ZH", "credits2"};
+        std::string(N::introStartEn), std::string(N::introFillEn), std::string(N::introFullEn),
+        std::string(N::introStartJa), std::string(N::introFillJa), std::string(N::introFullJa),
+        std::string(N::introStartKo), std::string(N::introFillKo), std::string(N::introFullKo),
+        std::string(N::introStartZh), std::string(N::introFillZh), std::string(N::introFullZh),
+        std::string(N::credits)};
     return names;
 }
 

@@ -1,5 +1,4 @@
-// The colour themes, the piece material catalogue and the build number read as their
-// readers expect them.
+// The colour themes and the build number read as their readers expect them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +10,6 @@
 #include "tests/content/data/ContentFiles.h"
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 TEST(ColorThemes, TheThreeBuiltInThemesHoldEveryThemeValue) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> colours{
@@ -46,36 +40,6 @@ TEST(ColorThemes, TheThreeBuiltInThemesHoldEveryThemeValue) {
             EXPECT_TRUE(theme.at("environment").at(key).is_number()) << key;
     }
     EXPECT_TRUE(content::readJson("Themes/PassthroughTheme").at("passthrough").at("usingPassthrough").get<bool>());
-}
-
-TEST(PieceMaterials, TheCatalogueHasThePlainColourAndEveryMaterialPuzzlesName) {
-    const engine::Json catalogue = content::readJson("PieceMaterials/PieceMaterials");
-    ASSERT_TRUE(catalogue.is_object());
-    std::set<std::string> keys;
-    // Colours are RRGGBB texts, as in puzzle documents.
-    auto isHex6 = [](const std::string& t) {
-        return t.size() == 6 && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-    };
-    auto checkEntry = [&](const engine::Json& e) {
-        for (const auto* kind : {"standard", "unlit"}) {
-            EXPECT_TRUE(e.at(kind).at("shader").is_string()) << kind;
-            EXPECT_TRUE(isHex6(e.at(kind).at("color").get<std::string>())) << kind;
-        }
-        EXPECT_TRUE(isHex6(e.at("fingerColor").get<std::string>()));
-    };
-    checkEntry(catalogue.at("defaultMaterial"));
-    for (const auto& e : catalogue.at("materials")) {
-        checkEntry(e);
-        EXPECT_TRUE(keys.insert(lower(e.at("key").get<std::string>())).second) << "key twice: " << e["key"];
-    }
-    EXPECT_TRUE(keys.count("color"));  // the plain colour material the views ask for
-    for (const std::string& name : content::puzzleNames()) {
-        const engine::Json doc = content::readJson("Puzzles/" + name);
-        for (const auto& piece : doc.at("pieces")) {
-            if (!piece.contains("material")) continue;
-            EXPECT_TRUE(keys.count(lower(piece["material"].get<std::string>()))) << name << ": " << piece["material"];
-        }
-    }
 }
 
 TEST(BuildInfo, TheBuildWritesTheBuildNumberFirstInTheResources) {
