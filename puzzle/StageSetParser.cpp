@@ -174,7 +174,7 @@ std::shared_ptr<Stage> StageSetParser::StageFromJson(const Json& json) {
         level->category = Category::main;
         // The file's id when it gives one (an empty text included), else a random one.
         const bool fileHasId = JsonUtils::Member(JsonUtils::Member(document, "meta"), "id").is_string();
-        if (!stage->levels.Add(level, fileHasId ? std::optional<std::string>(level->id) : std::nullopt))
+        if (!(fileHasId ? stage->levels.Add(level, level->id) : stage->levels.Add(level)))
             skipped("level " + name + ": id " + level->id + " is already in stage " + stage->stageName);
     }
     return stage;

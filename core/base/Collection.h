@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -36,14 +35,14 @@ public:
     Collection(const Collection&) = delete;
     Collection& operator=(const Collection&) = delete;
 
-    // Writes the id into the entity, then stores it. A missing id becomes a random one; an
+    // Writes the id into the entity, then stores it. Without an id, a random one; an
     // empty text is a valid id. An id already held stores nothing, fires nothing and
     // returns false (the entity keeps the id written into it).
-    bool Add(Ptr obj, std::optional<std::string> id = std::nullopt) {
+    bool Add(Ptr obj) { return Add(std::move(obj), RandomUtils::RandomString(16)); }
+    bool Add(Ptr obj, std::string id) {
         if (!obj) return false;
-        std::string key = id ? std::move(*id) : RandomUtils::RandomString(16);
-        obj->id = key;
-        if (_index.contains(key)) return false;
+        obj->id = id;
+        if (_index.contains(id)) return false;
         std::size_t slot;
         if (!_freed.empty()) {
             slot = _freed.back();
@@ -53,8 +52,8 @@ public:
             slot = _slots.size();
             _slots.push_back(std::move(obj));
         }
-        _index.emplace(key, slot);
-        OnAdded.fire(key);
+        _index.emplace(id, slot);
+        OnAdded.fire(id);
         return true;
     }
 

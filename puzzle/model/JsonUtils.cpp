@@ -152,3 +152,16 @@ std::optional<engine::Color> JsonUtils::ColorFromHex(std::string_view text) {
     }
     return engine::Color{ch[0], ch[1], ch[2], ch[3]};
 }
+
+std::optional<engine::Color32> JsonUtils::Color32FromJSON(const Json& data) {
+    if (!data.is_object()) return std::nullopt;
+    int ch[4] = {0, 0, 0, 255};
+    const char* keys[4] = {"r", "g", "b", "a"};
+    for (int i = 0; i < 4; ++i) {
+        const Json& v = Member(data, keys[i]);
+        if (i == 3 && v.is_null()) break;
+        if (!ReadInt(v, ch[i])) return std::nullopt;
+    }
+    auto low = [](int v) { return static_cast<std::uint8_t>(static_cast<unsigned>(v) & 0xFFu); };
+    return engine::Color32{low(ch[0]), low(ch[1]), low(ch[2]), low(ch[3])};
+}

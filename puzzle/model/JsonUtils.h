@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/io/Json.h"
+#include "engine/math/Color.h"
 #include "engine/math/Types.h"
 
 class JsonUtils {
@@ -28,6 +29,9 @@ public:
     // "r", "g", "b" and, when present, "a" (else 1).
     static std::optional<engine::Color> ColorFromJSON(const engine::Json& data);
 
+    // Integers "r", "g", "b" and, when present, "a" (else 255), each cut to its low 8 bits
+    // (256 gives 0, 300 gives 44).
+    static std::optional<engine::Color32> Color32FromJSON(const engine::Json& data);
     // Hexadecimal RGB, RGBA, RRGGBB or RRGGBBAA without a "#" (alpha 1 when not given).
     static std::optional<engine::Color> ColorFromHex(std::string_view text);
 

@@ -75,6 +75,8 @@ TEST(JsonUtils, Writers) {
     auto back = JsonUtils::VectorFromJSON(JsonUtils::VectorToJSON({0.1f, 1e-5f, -2}));
     EXPECT_EQ(*back, engine::Vector3(0.1f, 1e-5f, -2));
     EXPECT_EQ(JsonUtils::ColorFromJSON(Json::parse(R"({"r": 1, "g": 0.5, "b": 0})"))->a, 1.0f);
+    EXPECT_EQ(JsonUtils::Color32FromJSON(Json::parse(R"({"r": 256, "g": 300, "b": 7})")), (engine::Color32{0, 44, 7, 255}));
+    EXPECT_EQ(JsonUtils::Color32FromJSON(Json::parse(R"({"r": 1, "g": 2, "b": 3, "a": 4})"))->a, 4);
 }
 
 TEST(Level, NotesAndChord) {
