@@ -253,7 +253,7 @@ void Physics::afterFixedSteps() {
     const double fixed = clock.fixedDeltaTime();
     if (!(fixed > 0)) return;
     const float alpha = static_cast<float>(
-        std::clamp((clock.frameTimeExact() - static_cast<double>(clock.fixedTime())) / fixed, 0.0, 1.0));
+        std::clamp((clock.frameTimeExact() - clock.fixedTimeExact()) / fixed, 0.0, 1.0));
     for (Rigidbody* rb : _bodies) {
         if (rb->_kinematic || rb->_interpolation != RigidbodyInterpolation::Interpolate) continue;
         if (_server.isSleeping(rb->_slot)) continue;

@@ -33,6 +33,7 @@ public:
 
     // Exact values for the engine's own schedulers (frame time, not fixed-step time).
     double frameTimeExact() const { return _time; }
+    double fixedTimeExact() const { return _fixedTime; }
     double realtimeExact() const { return _realtime; }
 
     // Driven by World::step.

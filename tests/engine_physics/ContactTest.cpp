@@ -97,6 +97,18 @@ TEST(Contacts, CollisionReportsContactsRelativeVelocityAndTheOtherBody) {
     EXPECT_EQ(s.take(), (Journal{"floor:left:Crate", "crate:left:Floor"}));
 }
 
+TEST(Contacts, RestingBodyEntersOnceAndNeverFlickers) {
+    test::Scene s;
+    SceneObject& floor = s.object("Floor", Vector3(0, -0.5f, 0));
+    s.box(floor, Vector3(10, 1, 10));
+    SceneObject& crate = s.object("Crate", Vector3(0, 0.2f, 0));
+    s.body(crate);
+    s.box(crate, Vector3(0.03f));
+    s.log(crate, "crate");
+    s.steps(300);
+    EXPECT_EQ(s.take(), (Journal{"crate:hit:Floor"}));
+}
+
 TEST(Contacts, ChildCollidersFormTheBodyAndCallBothTheirObjectAndTheBodyObject) {
     test::Scene s;
     SceneObject& floor = s.object("Floor", Vector3(0, -0.5f, 0));
