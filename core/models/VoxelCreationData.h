@@ -2,10 +2,16 @@
 // transform and the offset of its cell lattice. Replaced as a whole when the grid moves.
 #pragma once
 
+#include "core/types/TransformRef.h"
 #include "engine/math/Types.h"
 
 struct VoxelCreationData {
     engine::Vector3Int coords{0};
-    // parent: the grid's transform, added with the engine's handles
+    TransformRef parent;
     engine::Vector3 offset{0.0f};
+
+    // The cell's centre in the grid's own space: coords times the cell edge, less offset.
+    engine::Vector3 localSpawnPos() const;
+    // localSpawnPos in world space; the origin without a parent.
+    engine::Vector3 worldSpawnPos() const;
 };
