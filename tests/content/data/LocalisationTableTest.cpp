@@ -3,6 +3,8 @@
 // text, so no player sees a fallback.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -138,17 +140,49 @@ std::set<std::string> stageSetTags() {
     return tags;
 }
 
+// Keys written as literals in the game's code ("ui_..." and "alert_..."), so a key added
+// to the code without its texts is caught here.
+std::set<std::string> keysInCode() {
+    std::set<std::string> keys;
+    const std::filesystem::path root = TESS_SOURCE_DIR;
+    for (const char* area : {"core", "puzzle", "meshing", "input", "play", "ui", "menus", "audio", "mixed_reality",
+                             "editor", "online", "devtools", "scene", "app"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root / area, ec)) continue;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(root / area, ec)) {
+            const auto ext = f.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(f.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::size_t at = 0; (at = text.find('"', at)) != std::string::npos;) {
+                const std::size_t end = text.find('"', at + 1);
+                if (end == std::string::npos) break;
+                const std::string literal = text.substr(at + 1, end - at - 1);
+                at = end + 1;
+                if (literal.rfind("ui_", 0) != 0 && literal.rfind("alert_", 0) != 0) continue;
+                if (literal.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                    std::string::npos)
+                    keys.insert(literal);
+            }
+        }
+    }
+    return keys;
+}
+
 TEST(LocalisationTable, HasAColumnPerLanguageAndNoRepeatedKey) {
     const Localisation l = readTable();
     for (const auto& code : kCodes) EXPECT_GE(columnOf(l, code), 1) << code;
     EXPECT_TRUE(l.duplicates.empty()) << l.duplicates.front();
 }
 
-TEST(LocalisationTable, EveryLookedUpKeyAndStageTagHasEnglishText) {
+TEST(LocalisationTable, EveryKeyTheGameLooksUpAndEveryStageTagHasEnglishText) {
     const Localisation l = readTable();
     const int en = columnOf(l, "en");
     std::vector<std::string> keys = lookedUpKeys();
     for (const auto& tag : stageSetTags()) keys.push_back(tag);
+    const std::set<std::string> inCode = keysInCode();
+    EXPECT_FALSE(inCode.empty());
+    keys.insert(keys.end(), inCode.begin(), inCode.end());
     for (const auto& key : keys) {
         auto it = l.rows.find(key);
         ASSERT_NE(it, l.rows.end()) << "missing key " << key;
