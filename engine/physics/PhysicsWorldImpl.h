@@ -122,13 +122,23 @@ struct JointSlot {
     bool disableCollision = true;
 };
 
+// Bullet's world, with continuous collision for compound bodies too: Bullet clamps only
+// convex bodies, though its clamp sweeps a sphere at the centre of mass either way.
+class SweptWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override;
+};
+
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
     PhysicsWorld& self;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SweptWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  // by id - 1
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::vector<std::unique_ptr<JointSlot>> joints;

@@ -119,11 +119,19 @@ TEST(Bodies, DragGravityFlagAndAngularCap) {
 
 TEST(Bodies, ContinuousCollisionStopsAFastSmallBodyAtAThinWall) {
     struct Case {
+        const char* name;
         CollisionDetectionMode mode;
+        bool compound;  // a piece of two segments rather than one sphere
         bool passes;
     };
-    for (const Case& c : {Case{CollisionDetectionMode::Discrete, true}, Case{CollisionDetectionMode::Continuous, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
+    const Case cases[] = {
+        {"discrete", CollisionDetectionMode::Discrete, false, true},
+        {"continuous", CollisionDetectionMode::Continuous, false, false},
+        {"discrete piece", CollisionDetectionMode::Discrete, true, true},
+        {"continuous piece", CollisionDetectionMode::Continuous, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::Scene s;
         SceneObject& wall = s.object("Wall", Vector3(0.5f, 0, 0));
         s.box(wall, Vector3(0.02f, 1, 1));
@@ -132,6 +140,7 @@ TEST(Bodies, ContinuousCollisionStopsAFastSmallBodyAtAThinWall) {
         rb.setUseGravity(false);
         rb.setCollisionDetectionMode(c.mode);
         s.sphere(bullet, 0.01f);
+        if (c.compound) s.box(s.object("Segment", Vector3(0, 0.02f, 0), &bullet.transform()), Vector3(0.02f));
         rb.setVelocity(Vector3(60, 0, 0));
         s.steps(3);
         EXPECT_EQ(bullet.transform().position().x > 0.5f, c.passes);
