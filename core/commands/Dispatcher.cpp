@@ -50,3 +50,9 @@ void Dispatcher::Dispatch(const ControllerAction& action) {
 void Dispatcher::ClearRegistrations() { Callbacks() = std::make_shared<const List>(); }
 
 std::size_t Dispatcher::Count() { return Callbacks()->size(); }
+
+std::vector<std::string> Dispatcher::HandlerClasses() {
+    std::vector<std::string> names;
+    for (const Handler& handler : *Callbacks()) names.push_back(handler.ownerName);
+    return names;
+}

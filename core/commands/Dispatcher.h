@@ -38,6 +38,8 @@ public:
     static void Dispatch(const ControllerAction& action);
     static void ClearRegistrations();
     static std::size_t Count();
+    // The class of each registered handler, in registration order (for logs and tests).
+    static std::vector<std::string> HandlerClasses();
 
     // The unqualified class name of a type, for log lines.
     static std::string ClassName(const std::type_info& type);

@@ -18,6 +18,9 @@
 #include "core/save/CustomPuzzleProgressSaver.h"
 #include "core/save/MainProgressSaver.h"
 #include "core/save/PathCreator.h"
+#include "core/save/SaveFileService.h"
+#include "core/settings/SettingsService.h"
+#include "core/settings/VolumeService.h"
 #include "core/save/PlayerVariableSaver.h"
 #include "core/state/ScriptDefine.h"
 #include "core/state/State.h"
@@ -61,6 +64,11 @@
 #include "mixed_reality/SessionService.h"
 #include "mixed_reality/SpatialAnchorService.h"
 #include "mixed_reality/SpectatorCamService.h"
+#include "online/Analytics.h"
+#include "online/AnalyticsEvents.h"
+#include "online/AnalyticsTrackers.h"
+#include "online/ApiService.h"
+#include "online/SessionStats.h"
 #include "platform/services/PlatformSdk.h"
 #include "platform/xr/XrDevices.h"
 #include "play/ActiveLevelService.h"
@@ -73,6 +81,8 @@
 #include "play/PuzzlePosition.h"
 #include "play/StaticPuzzleLoader.h"
 #include "puzzle/StageSetParser.h"
+#include "puzzle/loaders/CustomPuzzleLoader.h"
+#include "puzzle/loaders/PlaytestPuzzleLoader.h"
 #include "puzzle/model/StageSet.h"
 #include "ui/CameraFader.h"
 #include "ui/KeyboardController.h"
@@ -94,6 +104,8 @@ void Setup::onCreated() { CreationList(); }
 
 void Setup::onDestroyed() {
     Dispatcher::ClearRegistrations();
+    // The trackers hold the State this component owns.
+    Analytics::Clear();
     if (State::instance == _state.get()) State::instance = nullptr;
     StaticBehaviour::UseWorld(nullptr);
 }
@@ -107,12 +119,13 @@ void Setup::CreationList() {
     std::locale::global(std::locale::classic());
     // 2.
     VrUtils::Initialize();
-    // 3. Session statistics come with the analytics.
+    // 3.
+    SessionStats::I().SetSessionStartValues();
     // 4.
     SamplerWrapper samplers(piano, pianoMuffled, pianoOutOfGrid);
     // 5. The main campaign.
-    Tessorin::StageSetParser stageSetParser;
-    _stageSet = stageSetParser.StageSetFromText(dataSet.stageSet);
+    _stageSetParser = std::make_unique<Tessorin::StageSetParser>();
+    _stageSet = _stageSetParser->StageSetFromText(dataSet.stageSet);
     // 6.
     _chordPopulator = std::make_unique<ChordPopulator>();
     _chordPopulator->PopulateNotes(_stageSet.get());
@@ -130,7 +143,7 @@ void Setup::CreationList() {
     // 9.
     state.activeLevel.setStageSet(_stageSet);
     // 10.
-    state.volumeTwo = stageSetParser.StageSetFromText(volumeTwoSet);
+    state.volumeTwo = _stageSetParser->StageSetFromText(volumeTwoSet);
     _chordPopulator->PopulateNotes(state.volumeTwo.get());
     // 11.
     StartLog();
@@ -144,7 +157,10 @@ void Setup::CreationList() {
         }
     }
     // 13. The loader group is a member.
-    // 14-15. Custom and playtest puzzle loaders come with the puzzle content loaders.
+    // 14.
+    _customPuzzleLoader = std::make_unique<CustomPuzzleLoader>(state);
+    // 15.
+    _playtestPuzzleLoader = std::make_unique<PlaytestPuzzleLoader>(state, testPuzzles, *_stageSetParser);
     // 16.
     _languageService = std::make_unique<LanguageService>();
     // 17.
@@ -171,7 +187,8 @@ void Setup::CreationList() {
     if (auto* s = _editorService.get()) s->Setup(&state, _pieceCollection.get(), _puzzleLoader.get(), _grid.get());
     // 28. Loads every setting. Passthrough is not the recommended background here.
     _playerPrefSaver = std::make_unique<PlayerPrefSaver>(state.settings, state.editorModel);
-    // 29. The settings service comes with the settings services.
+    // 29.
+    _settingsService = std::make_unique<SettingsService>(state);
     // 30.
     if (auto* s = _calibration.get()) s->Setup(&state);
     // 31.
@@ -184,7 +201,8 @@ void Setup::CreationList() {
     if (auto* s = _colorThemeService.get()) s->Setup(&state);
     // 35.
     if (auto* s = _optionsService.get()) s->Setup(&state);
-    // 36. The volume service comes with the settings.
+    // 36.
+    if (auto* s = _volumeService.get()) s->Setup(state.settings);
     // 37.
     if (auto* s = _musicStateMachine.get()) s->Setup(_pieceCollection.get(), _grid.get());
     // 38.
@@ -205,7 +223,9 @@ void Setup::CreationList() {
     _heldPieceReleaser = std::make_unique<HeldPieceReleaser>(_pieceCollection.get());
     // 46.
     if (auto* s = _undoService.get()) s->Setup(&state, _pieceCollection.get(), _grid.get());
-    // 47. The web API service comes with the online services.
+    // 47.
+    _apiService = std::make_unique<ApiService>();
+    _apiService->Setup(state);
     // 48.
     if (auto* s = _uiAngleService.get()) s->Setup(&state.gameState);
     // 49.
@@ -219,7 +239,8 @@ void Setup::CreationList() {
         if (auto* s = _puzzleSongService.get()) s->Setup(&state);
     // 53. The group is complete already, so progress is loaded right here.
     connections() += _group.Subscribe([this] { LoadProgress(); });
-    // 54. The first analytics tracker comes with the analytics.
+    // 54.
+    Analytics::Subscribe(std::make_shared<AmplitudeAndroidAnalytics>(state));
     // 55. The object pools come with the pools.
     // 56.
     if (_gridMat) _gridMat->setColor(engine::Material::kMainColor, engine::Color{0, 0, 0, 1});
@@ -248,7 +269,10 @@ void Setup::LoadProgress() {
     _customLoadedSuccesfully = CustomPuzzleProgressSaver::LoadAndSetProgress();
     MainProgressSaver::SaveProgress();
     CustomPuzzleProgressSaver::SaveProgress();
-    // 5. The save-slot service comes with the save slots.
+    // 5.
+    if (auto* s = _saveFileService.get())
+        s->Setup(state, _grid.get(), _pieceCollection.get(), _cameraFader.get(), _introService.get(), _warningMenu.get(),
+                 _staticPuzzleLoader.get());
     _loadTimeStamp = world().clock().unscaledTime();
     _progressLoaded = true;
 }
@@ -354,7 +378,11 @@ void Setup::SecondWave() {
     // 10.
     if (auto* s = _handTrackingDisclaimerService.get()) s->Setup(&state);
     // 11. The reset service comes with focus, reset and quit.
-    // 12-13. The second and third analytics trackers and "OpenedApp" come with the analytics.
+    // 12.
+    Analytics::Subscribe(std::make_shared<MixpanelAnalytics>(state));
+    Analytics::Subscribe(std::make_shared<GAAnalytics>(state));
+    // 13.
+    Analytics::TrackEvent(AnalyticsEvents::openedApp);
     // 14.
     if (auto* s = _passthroughService.get()) s->Setup(&state, &state.colorThemeModel);
     // 15.

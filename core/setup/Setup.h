@@ -23,6 +23,7 @@ class Sampler;
 }  // namespace engine
 namespace Tessorin {
 class StageSet;
+class StageSetParser;
 class InputManager;
 class PageGroup;
 class SessionService;
@@ -77,6 +78,12 @@ class HeldPieceReleaser;
 class PathCreator;
 class CloudSaveService;
 class PlayerPrefSaver;
+class CustomPuzzleLoader;
+class PlaytestPuzzleLoader;
+class SettingsService;
+class VolumeService;
+class SaveFileService;
+class ApiService;
 class PlayerVariableSaver;
 
 class Setup : public engine::Behaviour {
@@ -113,6 +120,8 @@ public:
     Ref<Calibration> _calibration;
     Ref<RecalibrationService> _recalibrationService;
     Ref<PuzzleSongService> _puzzleSongService;
+    Ref<VolumeService> _volumeService;
+    Ref<SaveFileService> _saveFileService;
     Ref<CreditSong> _creditSong;
     Ref<OptionsService> _optionsService;
     Ref<MusicStateMachine> _musicStateMachine;
@@ -168,11 +177,16 @@ private:
     LoaderGroup _group;
     std::unique_ptr<CloudSaveService> _cloudSaveService;
 
+    std::unique_ptr<Tessorin::StageSetParser> _stageSetParser;
     std::unique_ptr<ChordPopulator> _chordPopulator;
+    std::unique_ptr<CustomPuzzleLoader> _customPuzzleLoader;
+    std::unique_ptr<PlaytestPuzzleLoader> _playtestPuzzleLoader;
     std::unique_ptr<LanguageService> _languageService;
     std::unique_ptr<PathCreator> _pathCreator;
     std::unique_ptr<StaticPuzzleLoader> _staticPuzzleLoader;
     std::unique_ptr<PlayerPrefSaver> _playerPrefSaver;
+    std::unique_ptr<SettingsService> _settingsService;
+    std::unique_ptr<ApiService> _apiService;
     std::unique_ptr<GameModeService> _gameModeService;
     std::unique_ptr<ActiveLevelService> _activeLevelService;
     std::unique_ptr<InputService> _inputService;

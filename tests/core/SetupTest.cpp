@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "online/Analytics.h"
 #include "engine/io/Resources.h"
 #include "tests/core/StartupWorld.h"
 
@@ -33,6 +35,12 @@ TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave)
     EXPECT_TRUE(log.contains(engine::log::Level::Info, "[Setup] Application v.2.0.1 started on platform quest with Runtime oculus on device quest3 (raw: Quest Headset) with controllers: Quest Headset, after a loadtime of "));
     EXPECT_TRUE(game.state().gameState.faded());
     EXPECT_EQ(State::instance, &game.state());
+    // Progress was loaded and written back during creation, before the first tracker.
+    int saves = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        saves += entry.path().extension() == ".save";
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Analytics::Count(), 1u);
 
     int finishedEvents = 0;
     game.state().gameState.onSetupFinished.subscribe([&] { ++finishedEvents; });
@@ -44,6 +52,7 @@ TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave)
     EXPECT_TRUE(game.finished());
     EXPECT_EQ(finishedEvents, 1);
     EXPECT_EQ(game.intro->runs(), 1);
+    EXPECT_EQ(Analytics::Count(), 3u);
     EXPECT_TRUE(game.inputManager->IsSetup());
     EXPECT_TRUE(game.player->IsSetup());
     EXPECT_TRUE(game.movement->IsSetup());
@@ -215,9 +224,12 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     auto game = std::make_unique<StartupWorld>();
     game->frames(3);
     ASSERT_TRUE(game->finished());
-    // Language, game mode, active level, menu, editor, recalibration, mixed-reality camera,
-    // undo, puzzle song, scene: the handlers that exist so far.
-    EXPECT_EQ(Dispatcher::Count(), 10u);
+    // The order every command reaches them in (the reset service is still to come).
+    EXPECT_EQ(Dispatcher::HandlerClasses(),
+              (std::vector<std::string>{"CustomPuzzleLoader", "LanguageService", "GameModeService",
+                                        "ActiveLevelService", "MenuService", "EditorService", "SettingsService",
+                                        "RecalibrationService", "VolumeService", "MixedRealityCamService",
+                                        "UndoService", "PuzzleSongService", "SaveFileService", "SceneService"}));
 
     Dispatcher::Dispatch(SetGameModeAction(Mode::editor, false));
     EXPECT_EQ(game->state().gameState.mode(), Mode::editor);
@@ -226,6 +238,7 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     game->setup->object().destroy();
     game->frame();
     EXPECT_EQ(Dispatcher::Count(), 0u);
+    EXPECT_EQ(Analytics::Count(), 0u);
     EXPECT_EQ(State::instance, nullptr);
 }
 
@@ -233,9 +246,11 @@ TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
     ScopedHeadset sim;
     engine::log::Capture quiet;
     StartupWorld game([](::Setup& s) { s.dataSet.buildType = BuildType::demo; });
-    EXPECT_EQ(Dispatcher::Count(), 8u);  // before the scene service of the second wave
     game.frames(3);
-    EXPECT_EQ(Dispatcher::Count(), 9u);
+    ASSERT_TRUE(game.finished());
+    const std::vector<std::string> handlers = Dispatcher::HandlerClasses();
+    EXPECT_EQ(std::count(handlers.begin(), handlers.end(), "PuzzleSongService"), 0);
+    EXPECT_EQ(handlers.size(), 13u);
 }
 
 }  // namespace

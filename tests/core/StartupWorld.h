@@ -10,6 +10,8 @@
 #include "audio/MusicStateMachine.h"
 #include "audio/PuzzleSongService.h"
 #include "core/framework/StateBehaviourInitializer.h"
+#include "core/save/SaveFileService.h"
+#include "core/settings/VolumeService.h"
 #include "core/setup/Setup.h"
 #include "core/state/State.h"
 #include "editor/EditorController.h"
@@ -136,6 +138,8 @@ struct StartupWorld {
         s._keyboardController = &add<KeyboardController>("Keyboard");
         s.editorController = &add<EditorController>("EditorController");
         s.communityPuzzleController = &add<CommunityPuzzleController>("CommunityPuzzles");
+        s._volumeService = &add<VolumeService>("VolumeService");
+        s._saveFileService = &add<SaveFileService>("SaveFileService");
         before(s);
         root.setActive(true);
     }
