@@ -41,6 +41,8 @@ public:
 
     // Engine internal.
     ColliderSlot* slot() const { return _slot; }
+    // The body the simulation has this collider in (kept while its last exits are sent).
+    Rigidbody* simulatedBody() const { return _body; }
     virtual ShapeDesc describe() const = 0;
 
 protected:

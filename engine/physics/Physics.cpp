@@ -274,7 +274,7 @@ template <class F>
 void toSide(Collider& self, F&& f) {
     SceneObject& o = self.object();
     if (o.activeInHierarchy()) f(o);
-    if (Rigidbody* rb = self.attachedRigidbody())
+    if (Rigidbody* rb = self.simulatedBody())
         if (&rb->object() != &o && rb->object().activeInHierarchy()) f(rb->object());
 }
 

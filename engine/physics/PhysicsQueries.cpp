@@ -185,7 +185,7 @@ int PhysicsWorld::overlapSphere(const Vector3& center, float radius, Collider** 
         if (const ColliderSlot* c = m.standaloneOf(o)) {
             test(c);
         } else if (const BodySlot* b = m.bodyOf(o)) {
-            for (const ColliderSlot* c : b->solids) test(c);
+            for (const ColliderSlot* c : b->parts) test(c);
         }
     });
     return count;
@@ -212,7 +212,7 @@ int PhysicsWorld::overlapBox(const Vector3& center, const Vector3& halfExtents, 
         if (const ColliderSlot* c = m.standaloneOf(o)) {
             test(c);
         } else if (const BodySlot* b = m.bodyOf(o)) {
-            for (const ColliderSlot* c : b->solids) test(c);
+            for (const ColliderSlot* c : b->parts) test(c);
         }
     });
     return count;
@@ -261,7 +261,7 @@ bool PhysicsWorld::sweepBody(BodySlot* body, const Vector3& direction, float max
             found = true;
         }
     };
-    for (const ColliderSlot* c : body->solids) one(c);
+    for (const ColliderSlot* c : body->parts) one(c);
     for (const ColliderSlot* c : body->triggers) one(c);
     if (found) hit = best;
     return found;

@@ -115,7 +115,9 @@ ColliderSlot* PhysicsWorld::createCollider(Collider* owner) {
 void PhysicsWorld::destroyCollider(ColliderSlot* slot, std::vector<ContactEvent>& exits) {
     if (!slot) return;
     setColliderEnabled(slot, false, exits);
+    BodySlot* body = slot->body;
     _impl->detachFromBody(*slot);
+    if (body) _impl->rebuild(*body);  // the compound must let go of the shape before it goes
     _impl->removeStandalone(*slot);
     _impl->colliders[slot->id - 1].reset();
 }
@@ -127,8 +129,12 @@ void PhysicsWorld::setShape(ColliderSlot* c, const ShapeDesc& desc, const Vector
     c->scale = scale;
     const bool wasIn = c->inWorld;
     if (wasIn) _impl->removeStandalone(*c);
+    // The old shape goes now: a compound holding it is rebuilt at once.
     _impl->buildShape(*c);
-    if (c->body && !c->trigger) c->body->dirty = true;
+    if (c->body && !c->trigger) {
+        c->body->dirty = true;
+        _impl->rebuild(*c->body);
+    }
     if (wasIn) _impl->addStandalone(*c);
 }
 

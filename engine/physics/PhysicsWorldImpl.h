@@ -80,7 +80,8 @@ struct BodySlot {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     KinematicState motion;
-    std::vector<ColliderSlot*> solids;
+    std::vector<ColliderSlot*> solids;   // attached solid colliders, by id
+    std::vector<ColliderSlot*> parts;    // the enabled ones: the compound's children, in order
     std::vector<ColliderSlot*> triggers;
     btTransform principal;  // centre-of-mass frame in the body's transform frame
     btTransform previous;   // transform pose at the previous step
@@ -176,8 +177,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     ColliderSlot* colliderOf(const btCollisionObject* o, int childIndex) const {
         if (ColliderSlot* c = standaloneOf(o)) return c;
         if (BodySlot* b = bodyOf(o)) {
-            if (childIndex >= 0 && childIndex < static_cast<int>(b->solids.size())) return b->solids[childIndex];
-            if (b->solids.size() == 1) return b->solids[0];
+            if (childIndex >= 0 && childIndex < static_cast<int>(b->parts.size())) return b->parts[childIndex];
+            if (b->parts.size() == 1) return b->parts[0];
         }
         return nullptr;
     }
@@ -371,13 +372,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void applyCcd(BodySlot& b) {
         btRigidBody& rb = *b.body;
-        if (b.ccd == CollisionDetectionMode::Discrete || b.solids.empty()) {
+        if (b.ccd == CollisionDetectionMode::Discrete || b.parts.empty()) {
             rb.setCcdMotionThreshold(0);
             rb.setCcdSweptSphereRadius(0);
             return;
         }
         float smallest = std::numeric_limits<float>::infinity();
-        for (const ColliderSlot* c : b.solids) {
+        for (const ColliderSlot* c : b.parts) {
             btVector3 mn, mx;
             c->shape->getAabb(btTransform::getIdentity(), mn, mx);
             const btVector3 e = (mx - mn) * 0.5f;
@@ -399,7 +400,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (b.inWorld || !b.enabled) return;
         world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         b.inWorld = true;
-        if (b.solids.empty()) {
+        if (b.parts.empty()) {
             // A body without solid colliders takes part in nothing but its joints.
             b.body->getBroadphaseHandle()->m_collisionFilterGroup = 0;
             b.body->getBroadphaseHandle()->m_collisionFilterMask = 0;
@@ -421,25 +422,30 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         b.layerBits = 0;
         std::vector<btScalar> masses;
         float totalVolume = 0;
-        for (ColliderSlot* c : b.solids) totalVolume += geometry::volume(c->desc, c->scale);
-        int index = 0;
+        b.parts.clear();
         for (ColliderSlot* c : b.solids) {
+            c->child = -1;
+            if (c->enabled && c->shape) b.parts.push_back(c);
+        }
+        for (ColliderSlot* c : b.parts) totalVolume += geometry::volume(c->desc, c->scale);
+        int index = 0;
+        for (ColliderSlot* c : b.parts) {
             c->child = index++;
             b.layerBits |= 1u << c->layer;
             b.compound->addChildShape(pose(c->localPosition, c->localRotation) * c->centerOffset(), c->shape.get());
             const float share = totalVolume > 0 ? geometry::volume(c->desc, c->scale) / totalVolume
-                                                : 1.0f / static_cast<float>(b.solids.size());
+                                                : 1.0f / static_cast<float>(b.parts.size());
             masses.push_back(std::max(b.mass, 1e-7f) * share);
         }
         btVector3 inertia(1, 1, 1);
         b.principal.setIdentity();
-        const bool single = b.solids.size() == 1 && b.solids[0]->shape->isConvex();
+        const bool single = b.parts.size() == 1 && b.parts[0]->shape->isConvex();
         if (single) {
             // One collider: its own frame is the mass frame (no axis reordering).
             b.principal = b.compound->getChildTransform(0);
             b.compound->updateChildTransform(0, btTransform::getIdentity(), true);
-            b.solids[0]->shape->calculateLocalInertia(std::max(b.mass, 1e-7f), inertia);
-        } else if (!b.solids.empty()) {
+            b.parts[0]->shape->calculateLocalInertia(std::max(b.mass, 1e-7f), inertia);
+        } else if (!b.parts.empty()) {
             b.compound->calculatePrincipalAxisTransform(masses.data(), b.principal, inertia);
             const btTransform inv = b.principal.inverse();
             for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
@@ -452,7 +458,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         // Bullet sweeps only convex bodies for continuous collision, so a body of one
         // convex collider takes that shape itself.
-        b.body->setCollisionShape(single ? b.solids[0]->shape.get() : b.compound.get());
+        b.body->setCollisionShape(single ? b.parts[0]->shape.get() : b.compound.get());
         const btTransform com = transformPose * b.principal;
         b.body->setWorldTransform(com);
         b.body->setInterpolationWorldTransform(com);

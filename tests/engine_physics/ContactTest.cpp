@@ -164,6 +164,30 @@ TEST(Contacts, DisablingAColliderOrDeactivatingItsObjectEndsItsContactsWithExits
     }
 }
 
+TEST(Contacts, DisablingAChildColliderTakesItOutOfItsBody) {
+    test::Scene s;
+    SceneObject& floor = s.object("Floor", Vector3(0, -0.5f, 0));
+    s.box(floor, Vector3(4, 1, 4));
+    SceneObject& piece = s.object("Piece", Vector3(0, 0.3f, 0));
+    s.body(piece);
+    s.log(piece, "piece");
+    SceneObject& foot = s.object("Foot", Vector3(0, 0.1f, 0), &piece.transform());
+    BoxCollider& footBox = s.box(foot, Vector3(0.2f));
+    s.box(s.object("Top", Vector3(0, 0.3f, 0), &piece.transform()), Vector3(0.2f));
+    s.steps(60);
+    EXPECT_EQ(s.take(), (Journal{"piece:hit:Floor"}));
+    EXPECT_NEAR(foot.transform().position().y, 0.1f, 0.01f);
+    footBox.setEnabled(false);
+    EXPECT_EQ(s.take(), (Journal{"piece:left:Floor"}));
+    s.steps(60);
+    // Resting on its top segment now, 0.2 lower.
+    EXPECT_EQ(s.take(), (Journal{"piece:hit:Floor"}));
+    EXPECT_NEAR(foot.transform().position().y, -0.1f, 0.01f);
+    Collider* found[2];
+    ASSERT_EQ(s.physics().overlapSphere(foot.transform().position(), 0.01f, found), 1);
+    EXPECT_EQ(&found[0]->object(), &floor) << "the foot, inside the floor now, is not found";
+}
+
 TEST(Contacts, LayerMatrixKeepsIgnoredLayersApart) {
     test::Scene s;
     s.physics().ignoreLayerCollision(3, 4);
