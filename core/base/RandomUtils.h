@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/DateTime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
@@ -38,6 +39,11 @@ public:
     // degrees of world up: pos itself and the box's forward.
     static std::pair<engine::Vector3, engine::Vector3> PosToTopEdgeOfBox(engine::Vector3 pos, const engine::Transform& box,
                                                                          float sideMargin, float edgeMargin);
+    // Merges the meshes below `parent` (inactive ones included) into one mesh per material,
+    // as new objects under `parent`; hides the originals when asked. Refused with an error
+    // when a renderer has several materials (the parent is left as it was). Gives the new
+    // object (a "CombinedMeshes_<name>" holder when there are several materials), or null.
+    static engine::SceneObject* CombineMeshes(engine::SceneObject* parent, bool hideOriginal);
     // Degrees between two vectors; 0 when either is (nearly) zero.
     static float VectorAngle(engine::Vector3 a, engine::Vector3 b);
 
