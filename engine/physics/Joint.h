@@ -60,6 +60,7 @@ protected:
     void engineDestroyed() override;
 
 private:
+    friend class Physics;
     Physics* _physics = nullptr;
     JointSlot* _slot = nullptr;
     Rigidbody* _body = nullptr;

@@ -42,7 +42,10 @@ Physics::~Physics() {
         rb->_physics = nullptr;
         rb->_live = false;
     }
-    for (Joint* j : _joints) j->dropSlot();
+    for (Joint* j : _joints) {
+        j->dropSlot();
+        j->_physics = nullptr;
+    }
     _world.removeFixedStepSystem(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/physics/Joint.h"
 
 using namespace engine;
 
@@ -46,6 +47,24 @@ TEST(Stepping, StepsFollowTheClockAndTheCallbackRunsBeforeEachStep) {
             EXPECT_LT(watch.heights[1], 10.0f) << "the second callback sees the first step's result";
         }
     }
+}
+
+TEST(Stepping, APhysicsMadeByHandStepsAndMayGoBeforeItsWorld) {
+    World world;
+    world.clock().setFixedDeltaTime(0.02f);
+    SceneObject& o = world.createObject("Ball");
+    o.transform().setPosition(Vector3(0, 1, 0));
+    {
+        Physics physics(world);
+        EXPECT_EQ(&Physics::of(world), &physics);
+        o.addComponent<Rigidbody>();
+        o.addComponent<SphereCollider>();
+        o.addComponent<FixedJoint>().setBreakForce(1e9f);
+        world.step(0.02f);
+    }
+    o.setActive(false);  // components outlive their physics quietly
+    o.setActive(true);   // and a new one is made on first use
+    EXPECT_NE(world.findFixedStepSystem<Physics>(), nullptr);
 }
 
 std::vector<Vector3> pileTrajectory() {
