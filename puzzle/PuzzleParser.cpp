@@ -233,13 +233,15 @@ bool PuzzleParser::PieceFromJson(const Json& json, Piece& piece) {
 
     if (!PopulateSegments(piece, segments)) return false;
 
-    Level& level = *piece.level;
+    // A piece read on its own (no level) gets its close-up and flat meshes only.
+    Level* level = piece.level;
     if (hasKey(json, "bevelled") || hasKey(json, "material")) {
         if (!PieceMeshGen::PopulateMeshInfo(piece, true, piece.localPos, _extents)) return false;
-        level.miniatureType = 1;
+        if (level) level->miniatureType = 1;
         piece.bevelled = bevelled;
     }
-    if (level.miniatureType == 1 && !PieceMeshGen2::PopulateLod2Info(piece, piece.localPos, _extents, 0.003f))
+    if (level && level->miniatureType == 1 &&
+        !PieceMeshGen2::PopulateLod2Info(piece, piece.localPos, _extents, 0.003f))
         return false;
     return true;
 }

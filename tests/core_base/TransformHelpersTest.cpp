@@ -57,3 +57,30 @@ TEST(TransformUtils, ResetTransform) {
 }
 
 }  // namespace
+
+#include "core/base/Follow.h"
+
+namespace {
+TEST(Follow, CopiesTheTargetsPoseEachFrame) {
+    engine::World world;
+    engine::SceneObject& target = world.createObject("hand");
+    engine::SceneObject& follower = world.createObject("follower");
+    Follow& follow = follower.addComponent<Follow>();
+    follow.followRotation = false;
+    world.step(0.02f);  // no target: nothing moves
+    EXPECT_EQ(follower.transform().position(), Vector3(0));
+    follow.target = &target.transform();
+    target.transform().setPosition({1, 2, 3});
+    target.transform().setEulerAngles({0, 90, 0});
+    world.step(0.02f);
+    EXPECT_EQ(follower.transform().position(), Vector3(1, 2, 3));
+    EXPECT_NEAR(follower.transform().rotation().w, 1.0f, 1e-6f);  // rotation not followed
+    follow.followRotation = true;
+    world.step(0.02f);
+    expectNear(follower.transform().forward(), {1, 0, 0});
+    target.destroy();
+    world.step(0.02f);
+    world.step(0.02f);
+    EXPECT_EQ(follower.transform().position(), Vector3(1, 2, 3));
+}
+}  // namespace
