@@ -41,7 +41,12 @@ public:
     // Box around what this renderer draws, in world space.
     virtual Bounds bounds() const = 0;
 
+    // Whether shadows of other objects fall on what this renderer draws.
+    bool receiveShadows() const { return _receiveShadows; }
+    void setReceiveShadows(bool value) { _receiveShadows = value; }
+
 private:
+    bool _receiveShadows = true;
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _own;  // per slot: the material is this renderer's copy
     MaterialPropertyBlock _block;

@@ -1,0 +1,19 @@
+// A pool of whole scene objects made from a stored template. With `_allowUsedLookup` it
+// records the taken ones, so a caller can ask whether one already lies at a position.
+#pragma once
+
+#include "core/pools/ObjectPool.h"
+
+class GameObjectPool : public ObjectPool<engine::SceneObject> {
+public:
+    bool _allowUsedLookup = false;
+
+    // False when used lookup is off; otherwise whether a taken object lies at `pos`
+    // (its local position with PoolSpace::Self, else its world position).
+    bool HasObjectInPos(const engine::Vector3& pos, PoolSpace relativeTo) const;
+    // Instances made from now on have shadows falling on their mesh renderers, or not.
+    void SetTemplateReceiveShadows(bool receive);
+
+protected:
+    bool UsedLookup() const override { return _allowUsedLookup; }
+};
