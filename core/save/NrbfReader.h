@@ -47,10 +47,11 @@ struct Document {
 
 class NrbfReader {
 public:
-    static constexpr std::size_t MaxStreamBytes = 16u << 20;
-    static constexpr std::int32_t MaxArrayLength = 1 << 20;
+    // Save files are a few kilobytes; the bounds sit far above any real one.
+    static constexpr std::size_t MaxStreamBytes = 4u << 20;
+    static constexpr std::int32_t MaxArrayLength = 1 << 16;
     static constexpr std::int32_t MaxMembers = 256;
-    static constexpr std::size_t MaxValues = 1u << 22;  // member values and slots of the whole stream
+    static constexpr std::size_t MaxValues = 1u << 20;  // member values and slots of the whole stream
     static constexpr int MaxDepth = 64;
 
     // The whole stream up to its MessageEnd; nullopt with a reason for anything else.

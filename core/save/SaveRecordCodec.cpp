@@ -202,7 +202,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t MaxRecords = 1u << 20;
+    static constexpr std::size_t MaxRecords = 1u << 16;
 
     static bool IsListOf(const std::string& name, const std::string& elementClass) {
         const std::string head = "System.Collections.Generic.List`1[[" + elementClass + ",";

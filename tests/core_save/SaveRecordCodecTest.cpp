@@ -217,3 +217,132 @@ TEST(SaveRecordCodec, RefusesHostileStructures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random damage to the reference files: every result is a clean refusal or a record,
+// never a crash or a read past the bytes (the sanitizer build watches).
+TEST(SaveRecordCodec, SurvivesRandomDamage) {
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const char* name : {"main_small.save", "custom_empty.save", "player_variables.save", "progress_completed.save"}) {
+        const Bytes original = ReadFixture(name);
+        for (int round = 0; round < 400; ++round) {
+            Bytes bytes = original;
+            int edits = 1 + static_cast<int>(next() % 4);
+            for (int e = 0; e < edits; ++e) {
+                std::size_t at = next() % bytes.size();
+                switch (next() % 3) {
+                    case 0: bytes[at] = static_cast<std::uint8_t>(next()); break;
+                    case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (next() % 8)); break;
+                    case 2: bytes.resize(at + 1); break;
+                }
+            }
+            ProgressData p;
+            CustomLevelProgress c;
+            std::string s;
+            Progress g = Progress::Locked;
+            SaveRecordCodec::Decode(bytes, p);
+            SaveRecordCodec::Decode(bytes, c);
+            SaveRecordCodec::Decode(bytes, s);
+            SaveRecordCodec::Decode(bytes, g);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::MemberSpec;
+using nrbf::PrimitiveType;
+using nrbf::Value;
+
+std::string ListOf(const std::string& element, const std::string& library) {
+    return "System.Collections.Generic.List`1[[" + element + ", " + library + "]]";
+}
+
+int LevelList(nrbf::NrbfWriter& w, const std::string& library, const std::vector<Value>& levels, int capacity) {
+    std::vector<Value> slots = levels;
+    slots.resize(capacity, Value::Null());
+    int array = w.AddArray("LevelProgress", slots);
+    return w.AddClass(ListOf("LevelProgress", library), true,
+                      {{"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
+                       {"_items", BinaryType::Class, PrimitiveType::Null, "LevelProgress[]"},
+                       {"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}},
+                      {Value::Int(static_cast<int>(levels.size())), Value::Ref(array), Value::Int(99)});
+}
+
+// Another library name, members in another order, an extra member, a larger capacity,
+// one string object for several texts: still the same records.
+TEST(SaveRecordCodec, ReadsOtherValidRecordChoices) {
+    const std::string library = "Tessorin.Game, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null";
+    nrbf::NrbfWriter w(library);
+    int shared = w.AddString("L1");
+    std::vector<Value> levels;
+    for (int i = 0; i < 2; ++i)
+        levels.push_back(Value::Ref(w.AddClass(
+            "LevelProgress", false,
+            {{"completionTime", BinaryType::Primitive, PrimitiveType::Single, {}},
+             {"progress", BinaryType::String, PrimitiveType::Null, {}},
+             {"extra", BinaryType::Primitive, PrimitiveType::Int32, {}},
+             {"name", BinaryType::String, PrimitiveType::Null, {}},
+             {"id", BinaryType::String, PrimitiveType::Null, {}},
+             {"timeSpent", BinaryType::Primitive, PrimitiveType::Single, {}}},
+            {Value::Float(7.5f), Value::Ref(w.AddString("Completed")), Value::Int(1), Value::Ref(shared),
+             Value::Ref(shared), Value::Float(static_cast<float>(i))})));
+    int root = w.AddClass("CustomLevelProgress", false,
+                          {{"levels", BinaryType::SystemClass, PrimitiveType::Null, ListOf("LevelProgress", library)}},
+                          {Value::Ref(LevelList(w, library, levels, 16))});
+    CustomLevelProgress out;
+    std::string reason;
+    ASSERT_TRUE(SaveRecordCodec::Decode(w.Write(root), out, &reason)) << reason;
+    ASSERT_EQ(out.levels.size(), 2u);
+    EXPECT_EQ(out.levels[1], (LevelProgress{"L1", "L1", "Completed", 1.0f, 7.5f}));
+}
+
+// A small file whose stages all share one long list of levels would expand into far
+// more records than any campaign has.
+TEST(SaveRecordCodec, RefusesASharedListThatExpandsWithoutBound) {
+    const std::string library(SaveRecordCodec::LibraryName);
+    nrbf::NrbfWriter w(library);
+    std::vector<Value> levels;
+    int level = w.AddClass("LevelProgress", false,
+                           {{"id", BinaryType::String, PrimitiveType::Null, {}},
+                            {"name", BinaryType::String, PrimitiveType::Null, {}},
+                            {"progress", BinaryType::String, PrimitiveType::Null, {}},
+                            {"timeSpent", BinaryType::Primitive, PrimitiveType::Single, {}},
+                            {"completionTime", BinaryType::Primitive, PrimitiveType::Single, {}}},
+                           {Value::Ref(w.AddString("a")), Value::Ref(w.AddString("b")),
+                            Value::Ref(w.AddString("Locked")), Value::Float(0), Value::Float(0)});
+    for (int i = 0; i < 2000; ++i) levels.push_back(Value::Ref(level));
+    int sharedList = LevelList(w, library, levels, 2048);
+    std::vector<Value> stages;
+    int stage = w.AddClass("StageProgress", false,
+                           {{"id", BinaryType::String, PrimitiveType::Null, {}},
+                            {"progress", BinaryType::String, PrimitiveType::Null, {}},
+                            {"levels", BinaryType::SystemClass, PrimitiveType::Null, ListOf("LevelProgress", library)}},
+                           {Value::Ref(w.AddString("s")), Value::Ref(w.AddString("Locked")), Value::Ref(sharedList)});
+    for (int i = 0; i < 2000; ++i) stages.push_back(Value::Ref(stage));
+    std::vector<Value> slots = stages;
+    slots.resize(2048, Value::Null());
+    int stageArray = w.AddArray("StageProgress", slots);
+    int stageList = w.AddClass(ListOf("StageProgress", library), true,
+                               {{"_items", BinaryType::Class, PrimitiveType::Null, "StageProgress[]"},
+                                {"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
+                                {"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}},
+                               {Value::Ref(stageArray), Value::Int(2000), Value::Int(0)});
+    int root = w.AddClass("ProgressData", false,
+                          {{"version", BinaryType::String, PrimitiveType::Null, {}},
+                           {"stages", BinaryType::SystemClass, PrimitiveType::Null, ListOf("StageProgress", library)}},
+                          {Value::Ref(w.AddString("1")), Value::Ref(stageList)});
+    Bytes bytes = w.Write(root);
+    EXPECT_LT(bytes.size(), 30000u);
+    ProgressData out;
+    std::string reason;
+    EXPECT_FALSE(SaveRecordCodec::Decode(bytes, out, &reason));
+    EXPECT_EQ(reason, "too many records");
+}
+
+}  // namespace
