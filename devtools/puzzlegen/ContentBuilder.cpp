@@ -136,13 +136,9 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
     d.created = entry.value("created", defaults.value("created", std::string("2024-05-01 10:00 AM")));
     d.author = entry.value("author", defaults.value("author", std::string("Tessorin")));
     d.grid = shape;
-    int maxX = 0, maxZ = 0;
-    for (const Voxel& v : shape) {
-        maxX = std::max(maxX, v.x);
-        maxZ = std::max(maxZ, v.z);
-    }
-    // The editor's rule: a puzzle longer across than deep is shown turned by 180.
-    d.angle = entry.value("angle", maxX > maxZ ? 180.0f : 90.0f);
+    // Play shows a puzzle as it is drawn; the angle turns it only where it is shown solved
+    // (the puzzle song), so 0 keeps that view the same and letters unmirrored.
+    d.angle = entry.value("angle", 0.0f);
 
     const std::string paletteName = entry.value("palette", defaults.value("palette", std::string("bright")));
     std::vector<std::string> palette;
