@@ -1,5 +1,15 @@
 #include "core/setup/Setup.h"
 
+#include "core/focus/GameFocusService.h"
+#include "core/focus/ResetService.h"
+#include "core/platform/MockVrSetup.h"
+#include "core/platform/OculusPlatformService.h"
+#include "core/platform/SteamPlatformService.h"
+#include "core/pools/ObjectPools.h"
+#include "devtools/Shortcuts.h"
+#include "devtools/StageSetDebugger.h"
+#include "devtools/StateDebugger.h"
+
 #include "core/settings/PlayerPrefSaver.h"
 
 #include <locale>
@@ -147,15 +157,8 @@ void Setup::CreationList() {
     _chordPopulator->PopulateNotes(state.volumeTwo.get());
     // 11.
     StartLog();
-    // 12. The platform user service comes with the platform services; until then the
-    // headset platform is started here, as that service would.
-    if (!platform::PlatformSdk::isInitialized()) {
-        try {
-            platform::PlatformSdk::initializeAsync([](const platform::PlatformMessage<bool>&) {});
-        } catch (const std::exception& e) {
-            engine::log::error(std::string("[Setup] Platform failed to initialize: ") + e.what());
-        }
-    }
+    // 12.
+    SetupPlatformUser(GameState::platform);
     // 13. The loader group is a member.
     // 14.
     _customPuzzleLoader = std::make_unique<CustomPuzzleLoader>(state);
@@ -173,14 +176,16 @@ void Setup::CreationList() {
     _group.AddLoader(*_cloudSaveService);
     // 20.
     if (auto* s = _spatialAnchorService.get()) s->Setup(&state);
-    // 21. The focus service comes with focus handling.
+    // 21.
+    if (auto* s = _focusService.get()) s->Setup(&state.gameState);
     // 22.
     if (auto* s = _cameraFader.get()) s->Setup(&state.gameState);
     // 23.
     _gameModeService = std::make_unique<GameModeService>(state, _puzzleLoader.get());
     // 24.
     _activeLevelService = std::make_unique<ActiveLevelService>(_puzzleLoader.get(), _grid.get(), state);
-    // 25. The developer shortcuts come with the developer tools.
+    // 25.
+    if (auto* s = _shortCuts.get()) s->Setup();
     // 26.
     if (auto* s = _menuService.get()) s->Setup(&state, _menuGroup.get(), _grid.get());
     // 27.
@@ -241,7 +246,8 @@ void Setup::CreationList() {
     connections() += _group.Subscribe([this] { LoadProgress(); });
     // 54.
     Analytics::Subscribe(std::make_shared<AmplitudeAndroidAnalytics>(state));
-    // 55. The object pools come with the pools.
+    // 55.
+    if (auto* s = _objectPools.get()) s->Setup();
     // 56.
     if (_gridMat) _gridMat->setColor(engine::Material::kMainColor, engine::Color{0, 0, 0, 1});
     // 57.
@@ -250,10 +256,12 @@ void Setup::CreationList() {
     if (auto* s = _saveFilePresenter.get()) s->Setup(&state.saveFileModel);
     // 59.
     if (auto* s = communityPuzzleController.get()) s->Setup(&state.communityLevels);
-    // 60. The stage-set debugger comes with the developer tools.
+    // 60.
+    if (auto* s = _stageDebugger.get()) s->Setup(_stageSet.get(), state.volumeTwo.get());
     // 61.
     startRoutine(RuntimeSetup());
-    // 62. The state debugger comes with the developer tools.
+    // 62.
+    if (auto* s = _stateDebugger.get()) s->Setup(&state);
     // 63.
     startRoutine(WaitAndFadeIn());
 }
@@ -360,7 +368,8 @@ void Setup::SecondWave() {
     State& state = *_state;
     // 1.
     if (ReadableTip* tip = startWarning.get()) tip->object().setActive(false);
-    // 2. The desktop mock path is off in this build (ScriptDefine::MockVR).
+    // 2.
+    if constexpr (ScriptDefine::MockVR) MockVrSetup mock;
     // 3.
     if (auto* s = _inputManager.get()) s->Setup();
     // 4.
@@ -377,7 +386,10 @@ void Setup::SecondWave() {
     if (auto* s = _piecePositionService.get()) s->Setup(_pieceCollection.get(), _puzzelPosition.get());
     // 10.
     if (auto* s = _handTrackingDisclaimerService.get()) s->Setup(&state);
-    // 11. The reset service comes with focus, reset and quit.
+    // 11.
+    _resetService = std::make_unique<ResetService>(state, _playerPrefSaver.get(), _playerVariableSaver.get(),
+                                                   _cameraFader.get(), _introService.get(), _grid.get(),
+                                                   _pieceCollection.get(), _colorThemeService.get());
     // 12.
     Analytics::Subscribe(std::make_shared<MixpanelAnalytics>(state));
     Analytics::Subscribe(std::make_shared<GAAnalytics>(state));

@@ -13,6 +13,7 @@
 
 #include "core/loading/LoaderGroup.h"
 #include "core/state/DataSet.h"
+#include "core/state/Platform.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -85,6 +86,14 @@ class VolumeService;
 class SaveFileService;
 class ApiService;
 class PlayerVariableSaver;
+class GameFocusService;
+class Shortcuts;
+class ObjectPools;
+class StageSetDebugger;
+class StateDebugger;
+class ResetService;
+class OculusPlatformService;
+class SteamPlatformService;
 
 class Setup : public engine::Behaviour {
 public:
@@ -148,11 +157,19 @@ public:
     Ref<KeyboardController> _keyboardController;
     Ref<EditorController> editorController;
     Ref<CommunityPuzzleController> communityPuzzleController;
+    Ref<GameFocusService> _focusService;
+    Ref<Shortcuts> _shortCuts;
+    Ref<ObjectPools> _objectPools;
+    Ref<StageSetDebugger> _stageDebugger;
+    Ref<StateDebugger> _stateDebugger;
 
     // Readiness, for the left or right controller (left asked first).
     bool ControllersActive() const;
     // Writes the start-up log line describing the run.
     void StartLog();
+    // Creation step 12: the platform's user service (only the quest one runs in this
+    // build); on the editor platform a fixed user, on the others none.
+    void SetupPlatformUser(Platform platform);
 
     State* state() const { return _state.get(); }
 
@@ -193,6 +210,9 @@ private:
     std::unique_ptr<DynamicQualityService> _dynamicQualityService;
     std::unique_ptr<HeldPieceReleaser> _heldPieceReleaser;
     std::unique_ptr<PlayerVariableSaver> _playerVariableSaver;
+    std::unique_ptr<ResetService> _resetService;
+    std::unique_ptr<OculusPlatformService> _oculusPlatformService;
+    std::unique_ptr<SteamPlatformService> _steamPlatformService;
 
     bool _progressLoaded = false;
     bool _mainLoadedSuccesfully = false;

@@ -224,12 +224,13 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     auto game = std::make_unique<StartupWorld>();
     game->frames(3);
     ASSERT_TRUE(game->finished());
-    // The order every command reaches them in (the reset service is still to come).
+    // The order every command reaches them in.
     EXPECT_EQ(Dispatcher::HandlerClasses(),
               (std::vector<std::string>{"CustomPuzzleLoader", "LanguageService", "GameModeService",
                                         "ActiveLevelService", "MenuService", "EditorService", "SettingsService",
                                         "RecalibrationService", "VolumeService", "MixedRealityCamService",
-                                        "UndoService", "PuzzleSongService", "SaveFileService", "SceneService"}));
+                                        "UndoService", "PuzzleSongService", "SaveFileService", "ResetService",
+                                        "SceneService"}));
 
     Dispatcher::Dispatch(SetGameModeAction(Mode::editor, false));
     EXPECT_EQ(game->state().gameState.mode(), Mode::editor);
@@ -250,7 +251,7 @@ TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
     ASSERT_TRUE(game.finished());
     const std::vector<std::string> handlers = Dispatcher::HandlerClasses();
     EXPECT_EQ(std::count(handlers.begin(), handlers.end(), "PuzzleSongService"), 0);
-    EXPECT_EQ(handlers.size(), 13u);
+    EXPECT_EQ(handlers.size(), 14u);
 }
 
 }  // namespace
