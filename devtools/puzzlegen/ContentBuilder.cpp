@@ -91,22 +91,26 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
     const double share = static_cast<double>(shape.size()) / std::max(1, cutRules.pieces);
     if (!rules.contains("minSize")) cutRules.minSize = std::max(2, static_cast<int>(share * 0.5));
     if (!rules.contains("maxSize")) cutRules.maxSize = std::max(cutRules.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
+    // "solutions": "few" (harder stages) or "many" (the first, forgiving ones): of the best
+    // few cuts, the one that leaves the fewest or the most ways to fill the shape. The
+    // search budget counts steps, so the choice is reproducible.
+    const std::string goal = rules.value("solutions", std::string());
     std::vector<CutResult> choices;
-    if (rules.value("fewSolutions", false)) choices = PieceCutter::candidates(shape, cutRules, seed, rules.value("choices", 4));
+    if (goal == "few" || goal == "many")
+        choices = PieceCutter::candidates(shape, cutRules, seed, rules.value("choices", 4));
     if (choices.empty()) {
         out.cut = PieceCutter::cut(shape, cutRules, seed);
     } else {
-        // Harder puzzles: of the best few cuts, the one that leaves the fewest ways to
-        // fill the shape. The search budget counts steps, so the choice is reproducible.
         const std::uint64_t budget = rules.value("choiceBudget", 50'000);
-        SolutionCount fewest;
+        SolutionCount kept;
         bool first = true;
         for (CutResult& c : choices) {
             const SolutionCount n = SolutionCounter::count(shape, c.pieces, 200, budget);
-            const bool better = first || (n.complete && !fewest.complete) ||
-                                (n.complete == fewest.complete && n.solutions < fewest.solutions);
-            if (better) {
-                fewest = n;
+            const bool better = goal == "few" ? (n.complete && !kept.complete) ||
+                                                    (n.complete == kept.complete && n.solutions < kept.solutions)
+                                              : n.solutions > kept.solutions;
+            if (first || better) {
+                kept = n;
                 out.cut = std::move(c);
                 first = false;
             }
