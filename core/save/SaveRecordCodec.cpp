@@ -219,6 +219,32 @@ private:
     std::size_t _expanded = 0;
 };
 
+// Every object of the stream must be of the stored form: strings, the record classes, the
+// framework lists of the two element classes and one-dimensional arrays of them.
+void CheckOnlyStoredClasses(const nrbf::Document& doc) {
+    auto isList = [](const std::string& name) {
+        for (const char* element : {StageClass, LevelClass}) {
+            const std::string head = "System.Collections.Generic.List`1[[" + std::string(element) + ",";
+            if (name.compare(0, head.size(), head) == 0) return true;
+        }
+        return false;
+    };
+    for (const auto& [id, o] : doc.objects) {
+        switch (o.kind) {
+            case nrbf::ReadObject::Kind::String: break;
+            case nrbf::ReadObject::Kind::Array:
+                if (!o.arrayOfClass || (o.name != StageClass && o.name != LevelClass))
+                    throw std::runtime_error("array of another kind");
+                break;
+            case nrbf::ReadObject::Kind::Class:
+                if (o.name != "ProgressData" && o.name != StageClass && o.name != LevelClass &&
+                    o.name != "CustomLevelProgress" && o.name != "Progress" && !isList(o.name))
+                    throw std::runtime_error("class outside the save format: " + o.name);
+                break;
+        }
+    }
+}
+
 template <class Fn>
 bool DecodeWith(std::span<const std::uint8_t> bytes, std::string* error, Fn&& fn) {
     std::string reason;
@@ -228,6 +254,7 @@ bool DecodeWith(std::span<const std::uint8_t> bytes, std::string* error, Fn&& fn
         return false;
     }
     try {
+        CheckOnlyStoredClasses(*doc);
         RecordReader reader(*doc);
         fn(reader);
         return true;

@@ -346,3 +346,21 @@ TEST(SaveRecordCodec, RefusesASharedListThatExpandsWithoutBound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveRecordCodec, RefusesClassesOutsideTheSaveFormat) {
+    nrbf::NrbfWriter w(std::string(SaveRecordCodec::LibraryName));
+    int stranger = w.AddClass("System.Diagnostics.Process", true, {{"x", BinaryType::Primitive, PrimitiveType::Int32, {}}},
+                              {Value::Int(1)});
+    int root = w.AddClass("CustomLevelProgress", false,
+                          {{"levels", BinaryType::Object, PrimitiveType::Null, {}},
+                           {"more", BinaryType::Object, PrimitiveType::Null, {}}},
+                          {Value::Ref(LevelList(w, std::string(SaveRecordCodec::LibraryName), {}, 0)), Value::Ref(stranger)});
+    CustomLevelProgress out;
+    std::string reason;
+    EXPECT_FALSE(SaveRecordCodec::Decode(w.Write(root), out, &reason));
+    EXPECT_EQ(reason, "class outside the save format: System.Diagnostics.Process");
+}
+
+}  // namespace
