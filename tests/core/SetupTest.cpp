@@ -8,6 +8,7 @@
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "editor/EditorAction.h"
 #include "engine/core/Log.h"
 #include "online/Analytics.h"
 #include "engine/io/Resources.h"
@@ -235,6 +236,17 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     Dispatcher::Dispatch(SetGameModeAction(Mode::editor, false));
     EXPECT_EQ(game->state().gameState.mode(), Mode::editor);
     EXPECT_TRUE(game->state().input.transformEnabled());
+
+    // The editor resets first, then the undo service empties both stacks.
+    auto& undo = game->state().undoModel;
+    Dispatcher::Dispatch(LogEditorActionAction(std::make_shared<Tessorin::EditorAction>(Tessorin::EditorAction::Type::AddGridCell)));
+    Dispatcher::Dispatch(LogEditorActionAction(std::make_shared<Tessorin::EditorAction>(Tessorin::EditorAction::Type::AddSegment)));
+    Dispatcher::Dispatch(EditorUndoAction());
+    EXPECT_EQ(undo.undoActions.size(), 1u);
+    EXPECT_EQ(undo.redoActions.size(), 1u);
+    Dispatcher::Dispatch(ResetEditorAction(true, true));
+    EXPECT_FALSE(undo.HasUndoableActions());
+    EXPECT_TRUE(undo.redoActions.empty());
 
     game->setup->object().destroy();
     game->frame();
