@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "core/commands/ControllerAction.h"
+#include "engine/core/Ref.h"
 
 class Dispatcher {
 public:
@@ -23,10 +25,18 @@ public:
 
     // A handler is an owner and one of its methods; the same pair registered twice
     // receives each command twice.
+    // A scene component that is destroyed while registered is skipped from then on.
     template <class T>
     static void Register(T* owner, void (T::*method)(const ControllerAction&)) {
-        Add(Handler{Key{owner, typeid(T), MethodBytes(method)}, ClassName(typeid(T)),
-                    [owner, method](const ControllerAction& a) { (owner->*method)(a); }});
+        std::function<void(const ControllerAction&)> call;
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            call = [alive = engine::Ref<T>(owner), method](const ControllerAction& a) {
+                if (T* o = alive.get()) (o->*method)(a);
+            };
+        } else {
+            call = [owner, method](const ControllerAction& a) { (owner->*method)(a); };
+        }
+        Add(Handler{Key{owner, typeid(T), MethodBytes(method)}, ClassName(typeid(T)), std::move(call)});
     }
 
     // Removes the latest registration of the same owner and method; nothing when none.

@@ -157,3 +157,31 @@ TEST(MethodHandler, ThrowingEventHandlerIsLoggedWithItsClassAndTheNextRuns) {
 }
 
 }  // namespace
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace {
+
+struct SceneHandler : engine::Behaviour {
+    int calls = 0;
+    void OnAction(const ControllerAction&) { ++calls; }
+};
+
+TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
+    Dispatcher::ClearRegistrations();
+    engine::World world;
+    auto& gone = world.createObject("Gone").addComponent<SceneHandler>();
+    auto& stays = world.createObject("Stays").addComponent<SceneHandler>();
+    Dispatcher::Register(&gone, &SceneHandler::OnAction);
+    Dispatcher::Register(&stays, &SceneHandler::OnAction);
+    Dispatcher::Dispatch(QuitAction());
+    gone.object().destroy();
+    world.step(0.1f);
+    Dispatcher::Dispatch(QuitAction());
+    EXPECT_EQ(stays.calls, 2);
+    Dispatcher::ClearRegistrations();
+}
+
+}  // namespace
