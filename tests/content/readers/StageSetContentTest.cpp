@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "audio/ChordPopulator.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "puzzle/StageSetParser.h"
@@ -139,6 +140,29 @@ TEST(StageSets, EveryLevelHasItsChordAndMenuNotes) {
                     for (const auto& n : entry[key]) EXPECT_TRUE(isNoteName(n.get<std::string>())) << n;
             }
         }
+    }
+}
+
+TEST(StageSets, TheChordReaderGivesEveryPieceItsNoteAndEveryLevelThreeMenuNotes) {
+    for (const auto& file : content::stageSetFiles()) {
+        SCOPED_TRACE(file.resource);
+        auto set = readSet(file.resource);
+        // The puzzle documents carry the same notes, for sets the game does not give a
+        // chords file to (the playtest set).
+        std::vector<std::vector<std::string>> fromDocuments;
+        for (const auto& stage : set->stages.GetValues())
+            for (const auto& level : stage->levels.GetValues()) fromDocuments.push_back(level->GetChord());
+        engine::log::Capture log;
+        ChordPopulator().PopulateNotes(set.get());
+        EXPECT_EQ(log.count(engine::log::Level::Error), 0u);
+        std::size_t i = 0;
+        for (const auto& stage : set->stages.GetValues())
+            for (const auto& level : stage->levels.GetValues()) {
+                SCOPED_TRACE(level->levelName);
+                EXPECT_EQ(static_cast<int>(level->GetChord().size()), level->pieces.Count());
+                EXPECT_EQ(level->GetChord(), fromDocuments[i++]);
+                EXPECT_EQ(level->GetMenuNotes().size(), 3u);
+            }
     }
 }
 
