@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
+#include "platform/headset/Permissions.h"
 
 class SceneModel {
 public:
@@ -23,6 +24,9 @@ public:
     }
 
     bool HasValidRoom() const { return roomCorners.size() > 2; }
+
+    // Asks the headset each time; nothing is stored.
+    static bool UserGaveSpatialDataPermission() { return platform::Permissions::hasPermission(platform::ScenePermission); }
 
     // The box around the corners; fewer than two corners give an empty box at the origin.
     engine::Bounds cornerBounds() const {

@@ -191,3 +191,19 @@ TEST(CloudSaveService, AFailedSwitchKeepsTheDefaultFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BinarySaver, AFailedWriteKeepsThePreviousFile) {
+    SaveTestWorld world;
+    const std::string path = world.paths.GetMainFilepath();
+    ProgressData good{"good", {{"s", "Completed", {}}}, {}};
+    ASSERT_TRUE(BinarySaver::Save(good, path));
+    fs::create_directories(engine::atomicTempPath(path));  // the temporary file cannot be made
+    engine::log::Capture log;
+    EXPECT_FALSE(BinarySaver::Save(ProgressData{"new", {}, {}}, path));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[BinarySaver] Could not write " + path));
+    EXPECT_EQ(BinarySaver::Load<ProgressData>(path), good);
+}
+
+}  // namespace
