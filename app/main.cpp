@@ -1,14 +1,26 @@
-// The game executable. For now it runs the engine loop headless: a world stepped at a
-// fixed 72 Hz for a number of frames (--frames N, default 10), then a clean exit. The
-// game's start-up is wired in here later.
+// The game executable, headless on the simulated headset (worn, controllers tracked): it
+// builds the game scene, steps the world at 72 Hz until start-up has finished, logs what
+// content was loaded and exits. `--frames N` keeps the game running N frames longer.
+// Exit code 1 when start-up does not finish within two minutes of game frames.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "core/setup/Setup.h"
+#include "core/state/State.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Web.h"
+#include "platform/sim/HeadsetFrameDriver.h"
+#include "platform/sim/SimulatedHeadset.h"
+#include "puzzle/model/StageSet.h"
+#include "scene/GameScene.h"
 
 namespace {
+
+constexpr float kDt = 1.0f / 72.0f;
+constexpr long kStartupFrameLimit = 72L * 120;
 
 // Reads "--frames N" (or "--frames=N"); false on anything it does not understand.
 bool parseArgs(int argc, char** argv, long& frames) {
@@ -27,22 +39,57 @@ bool parseArgs(int argc, char** argv, long& frames) {
     return true;
 }
 
+void frame(engine::World& world) {
+    engine::Web::shared().pump();
+    world.step(kDt);
+}
+
+void logContent(const State& state) {
+    int sets = 0, stages = 0, levels = 0;
+    for (Tessorin::StageSet* set : {state.mainStageSet.get(), state.volumeTwo.get(), state.dlcOne.set().get()}) {
+        if (!set) continue;
+        ++sets;
+        stages += set->stages.Count();
+        levels += set->NumberOfLevels();
+    }
+    engine::log::info("[Main] Loaded " + std::to_string(sets) + " stage sets, " + std::to_string(stages) +
+                      " stages, " + std::to_string(levels) + " levels (" +
+                      std::to_string(state.playtestLevels.levels.size()) + " playtest and " +
+                      std::to_string(state.customLevels.levels.size()) + " custom puzzles)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frames = 10;
-    if (!parseArgs(argc, argv, frames)) {
+    long extraFrames = 0;
+    if (!parseArgs(argc, argv, extraFrames)) {
         engine::log::error("[Main] usage: tessorin [--frames N]");
         return 2;
     }
-    constexpr float dt = 1.0f / 72.0f;
-    engine::log::info("[Main] Tessorin starting (headless, " + std::to_string(frames) + " frames)");
+    engine::log::info("[Main] Tessorin starting headless on the simulated headset");
+    platform::SimulatedHeadset::install();
+    int code = 0;
     {
         engine::World world;
-        for (long i = 0; i < frames; ++i) world.step(dt);
-        engine::log::info("[Main] stepped " + std::to_string(world.clock().frameCount()) + " frames, " +
-                          std::to_string(world.clock().time()) + " s of game time");
+        platform::HeadsetFrameDriver driver(world);
+        GameScene scene = GameScene::Build(world);
+        State* state = scene.setup->state();
+        long frames = 0;
+        while (!state->gameState.setupFinished() && !engine::Application::quitRequested() &&
+               frames < kStartupFrameLimit) {
+            frame(world);
+            ++frames;
+        }
+        if (state->gameState.setupFinished()) {
+            engine::log::info("[Main] Start-up finished after " + std::to_string(frames) + " frames");
+            logContent(*state);
+            for (long i = 0; i < extraFrames && !engine::Application::quitRequested(); ++i) frame(world);
+        } else if (!engine::Application::quitRequested()) {
+            engine::log::error("[Main] Start-up did not finish within " + std::to_string(frames) + " frames");
+            code = 1;
+        }
     }
+    platform::SimulatedHeadset::uninstall();
     engine::log::info("[Main] Tessorin stopped");
-    return 0;
+    return code;
 }

@@ -1,0 +1,295 @@
+#include "scene/GameScene.h"
+
+#include <memory>
+
+#include "audio/CreditSong.h"
+#include "audio/MusicStateMachine.h"
+#include "audio/PuzzleSongService.h"
+#include "core/focus/GameFocusService.h"
+#include "core/framework/SceneFinder.h"
+#include "core/framework/StateBehaviourInitializer.h"
+#include "core/platform/PlatformSpecificSetup.h"
+#include "core/pools/ObjectPools.h"
+#include "core/save/SaveFileService.h"
+#include "core/settings/VolumeService.h"
+#include "core/setup/Setup.h"
+#include "devtools/Shortcuts.h"
+#include "devtools/StageSetDebugger.h"
+#include "devtools/StateDebugger.h"
+#include "editor/EditorController.h"
+#include "editor/EditorService.h"
+#include "editor/PieceVruiView.h"
+#include "editor/UndoService.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "input/Calibration.h"
+#include "input/ControllerSetup.h"
+#include "input/HandOverlapService.h"
+#include "input/HandTracking.h"
+#include "input/InputManager.h"
+#include "input/Player.h"
+#include "input/RecalibrationService.h"
+#include "input/UiAngleService.h"
+#include "menus/ColorThemeService.h"
+#include "menus/CommunityPuzzleController.h"
+#include "menus/HandTrackingDisclaimerService.h"
+#include "menus/IntroService.h"
+#include "menus/LevelViewVrui.h"
+#include "menus/OptionsService.h"
+#include "menus/ReadableTip.h"
+#include "menus/SaveFilePresenter.h"
+#include "menus/SpawnTitleStep.h"
+#include "menus/WarningMenu.h"
+#include "mixed_reality/MixedRealityCamService.h"
+#include "mixed_reality/PassthroughService.h"
+#include "mixed_reality/SceneCollisionSolverService.h"
+#include "mixed_reality/SceneService.h"
+#include "mixed_reality/SessionService.h"
+#include "mixed_reality/SpatialAnchorService.h"
+#include "mixed_reality/SpectatorCamService.h"
+#include "play/Grid.h"
+#include "play/GridCell.h"
+#include "play/PieceCollection.h"
+#include "play/PiecePositionService.h"
+#include "play/PieceSegment.h"
+#include "play/PieceView.h"
+#include "play/PuzzleLoader.h"
+#include "play/PuzzleMovement.h"
+#include "play/PuzzlePosition.h"
+#include "puzzle/files/PuzzleSaver.h"
+#include "ui/CameraFader.h"
+#include "ui/KeyboardController.h"
+#include "ui/MenuService.h"
+#include "ui/PageGroup.h"
+#include "ui/VrToggleGroup.h"
+
+namespace {
+
+std::optional<BuildType> BuildTypeFromName(const std::string& name) {
+    for (BuildType t : {BuildType::full, BuildType::earlyAccess, BuildType::demo, BuildType::testing})
+        if (ToString(t) == name) return t;
+    return std::nullopt;
+}
+
+std::string Text(std::string_view path, bool& ok) {
+    std::optional<std::string> text = engine::Resources::loadText(path);
+    if (!text) {
+        engine::log::error("[GameScene] Packaged resource missing: " + std::string(path));
+        ok = false;
+        return {};
+    }
+    return *text;
+}
+
+// Stored templates of the pooled objects: a root with the components each pool hands out.
+void StoreTemplates(engine::World& world) {
+    auto& t = world.templates();
+    t.add("GridCell", [](engine::SceneObject& root) { root.addComponent<GridCell>(); });
+    for (const char* name : {"OutlineDot", "OutlineLine", "OutlineFace", "SegmentEdge", "MiniUnsolvedCube",
+                             "MiniSolvedCube", "MiniCubeTextured"})
+        t.add(name, [](engine::SceneObject& root) {
+            root.addComponent<engine::MeshFilter>();
+            root.addComponent<engine::MeshRenderer>();
+        });
+    t.add("Piece", [](engine::SceneObject& root) { root.addComponent<PieceView>(); });
+    for (const char* name : {"Segment", "SegmentTextured"})
+        t.add(name, [](engine::SceneObject& root) {
+            root.addComponent<PieceSegment>();
+            root.addComponent<engine::MeshFilter>();
+            root.addComponent<engine::MeshRenderer>();
+        });
+    t.add("PieceVruiView", [](engine::SceneObject& root) { root.addComponent<PieceVruiView>(); });
+}
+
+// A new root object holding one component.
+template <class T>
+T& Add(engine::World& world, const char* name) {
+    return world.createObject(name).addComponent<T>();
+}
+
+template <class Pool>
+Pool& MakePool(engine::SceneObject& parent, const char* name, const char* templateName, int minInstances) {
+    engine::SceneObject& o = parent.createChild(name);
+    Pool& pool = o.addComponent<Pool>();
+    if (const engine::Template* t = parent.world().templates().find(templateName)) pool._prefab = *t;
+    pool._minInstances = minInstances;
+    return pool;
+}
+
+}  // namespace
+
+bool GameScene::LoadContent(Setup& setup) {
+    bool ok = true;
+    const engine::Json dataSet = engine::Json::parse(Text("DataSet", ok), nullptr, false);
+    std::string mainSetPath = "StageSets/MainStageSet";
+    if (dataSet.is_object()) {
+        if (auto it = dataSet.find("BuildType"); it != dataSet.end() && it->is_string())
+            if (std::optional<BuildType> type = BuildTypeFromName(it->get<std::string>())) setup.dataSet.buildType = *type;
+        if (auto it = dataSet.find("StageSet"); it != dataSet.end() && it->is_string()) mainSetPath = it->get<std::string>();
+    } else {
+        engine::log::error("[GameScene] The packaged data set is not a JSON object; using the defaults");
+        ok = false;
+    }
+    setup.dataSet.stageSet = Text(mainSetPath, ok);
+    setup.volumeTwoSet = Text("StageSets/VolumeTwo", ok);
+    setup.testPuzzles = Text("StageSets/PlaytestPuzzles", ok);
+    return ok;
+}
+
+GameScene GameScene::Build(engine::World& world, const PoolSizes& sizes) {
+    GameScene scene;
+    StoreTemplates(world);
+
+    // The rig and the places the registry names.
+    engine::SceneObject& rig = world.createObject("Player");
+    Player& player = rig.addComponent<Player>();
+    engine::SceneObject& head = rig.createChild("CenterEyeAnchor");
+    head.transform().setLocalPosition({0, 1.6f, 0});
+    player.cameraRig.head = &head.transform();
+    engine::SceneObject& puzzleArea = world.createObject("PuzzleArea");
+    puzzleArea.transform().setPosition({0, 1.1f, 0.4f});
+    engine::SceneObject& puzzleCenter = puzzleArea.createChild("PuzzleCenter");
+    engine::SceneObject& gridObject = puzzleCenter.createChild("Grid");
+    scene.grid = &gridObject.addComponent<Grid>();
+    engine::SceneObject& gridPieces = gridObject.createChild("GridPieces");
+    engine::SceneObject& piecesInSpace = puzzleArea.createChild("PiecesInSpace");
+    engine::SceneObject& boundsCenter = puzzleCenter.createChild("BoundsCenter");
+    engine::SceneObject& floor = world.createObject("Floor");
+    engine::SceneObject& vrui = world.createObject("VRUI");
+    engine::SceneObject& centerMenu = vrui.createChild("CenterMenu");
+    VrToggleGroup& mainToggles = centerMenu.addComponent<VrToggleGroup>();
+    engine::SceneObject& hidden = world.createObject("HiddenParent");
+    hidden.setActive(false);
+    engine::SceneObject& ovrManager = world.createObject("OVRManager");
+
+    engine::SceneObject& finderObject = world.createObject("SceneFinder");
+    finderObject.setActive(false);
+    SceneFinder& finder = finderObject.addComponent<SceneFinder>();
+    finder._oculusHead = &head;
+    finder._ovrManager = &ovrManager;
+    finder._player = &player;
+    finder._puzzleArea = &puzzleArea;
+    finder._puzzleCenter = &puzzleCenter;
+    finder._floor = &floor;
+    finder._vrui = &vrui;
+    finder._centerMenu = &centerMenu;
+    finder._grid = scene.grid;
+    finder._gridPieces = &gridPieces.transform();
+    finder._hiddenParent = &hidden.transform();
+    finder._mainToggleGroup = &mainToggles;
+    finder._gridCenter = &puzzleCenter.transform();
+    finderObject.setActive(true);
+
+    // Lighting and the headset's render set-up.
+    engine::SceneObject& lightObject = world.createObject("MainLight");
+    engine::Light& light = lightObject.addComponent<engine::Light>();
+    engine::SceneObject& desktopUi = world.createObject("DesktopUI");
+    PlatformSpecificSetup& platformSetup = Add<PlatformSpecificSetup>(world, "PlatformSpecificSetup");
+    platformSetup._mainLight = &light;
+    platformSetup._desktopUi = &desktopUi;
+    platformSetup._ovrManager = &ovrManager;
+
+    Add<HandTracking>(world, "HandTracking");
+    ReadableTip& startWarning = Add<ReadableTip>(world, "StartWarning");
+    startWarning.object().setActive(false);
+
+    PuzzlePosition& puzzlePosition = puzzleCenter.addComponent<PuzzlePosition>();
+    puzzlePosition._grid = scene.grid;
+    puzzlePosition._boundsCenter = &boundsCenter.transform();
+
+    // The editor's writer, set up with the other State behaviours in the second wave.
+    scene.puzzleSaver = &Add<PuzzleSaver>(world, "PuzzleSaver");
+    scene.puzzleSaver->_grid = scene.grid;
+    scene.puzzleSaver->_piecesInSpace = &piecesInSpace.transform();
+    scene.puzzleSaver->_piecesOnGrid = &gridPieces.transform();
+    scene.puzzleSaver->_puzzlePosition = &puzzlePosition;
+
+    // The shared pools.
+    engine::SceneObject& poolsObject = world.createObject("ObjectPools");
+    ObjectPools& pools = poolsObject.addComponent<ObjectPools>();
+    scene.pools = &pools;
+    pools.Cells = &MakePool<GridCellPool>(poolsObject, "Cells", "GridCell", sizes.cells);
+    pools.Dots = &MakePool<GameObjectPool>(poolsObject, "Dots", "OutlineDot", sizes.dots);
+    pools.Dots->_allowUsedLookup = true;  // the grid drawer tests positions before taking a dot
+    pools.Lines = &MakePool<GameObjectPool>(poolsObject, "Lines", "OutlineLine", sizes.lines);
+    pools.Faces = &MakePool<GameObjectPool>(poolsObject, "Faces", "OutlineFace", sizes.faces);
+    pools.Pieces = &MakePool<GameObjectPool>(poolsObject, "Pieces", "Piece", sizes.pieces);
+    pools.SegmentEdges = &MakePool<GameObjectPool>(poolsObject, "SegmentEdges", "SegmentEdge", sizes.segmentEdges);
+    pools.Segments = &MakePool<GameObjectPool>(poolsObject, "Segments", "Segment", sizes.segments);
+    pools.SegmentsTextured =
+        &MakePool<GameObjectPool>(poolsObject, "SegmentsTextured", "SegmentTextured", sizes.segmentsTextured);
+    pools.MiniUnsolvedCubes =
+        &MakePool<GameObjectPool>(poolsObject, "MiniUnsolvedCubes", "MiniUnsolvedCube", sizes.miniUnsolvedCubes);
+    pools.MiniSolvedCubes =
+        &MakePool<GameObjectPool>(poolsObject, "MiniSolvedCubes", "MiniSolvedCube", sizes.miniSolvedCubes);
+    pools.MiniCubesTextured =
+        &MakePool<GameObjectPool>(poolsObject, "MiniCubesTextured", "MiniCubeTextured", sizes.miniCubesTextured);
+    pools.PieceVruiViewPool =
+        &MakePool<PieceVruiViewPool>(poolsObject, "PieceVruiViewPool", "PieceVruiView", sizes.pieceListEntries);
+
+    // The Setup object, filled before it is activated.
+    engine::SceneObject& root = world.createObject("Setup");
+    root.setActive(false);
+    Setup& s = root.addComponent<Setup>();
+    scene.setup = &s;
+    LoadContent(s);
+    s.startWarning = &startWarning;
+    s._gridMat = std::make_shared<engine::Material>("Standard", "GridMaterial");
+    s._player = &player;
+    s._grid = scene.grid;
+    s._puzzelPosition = &puzzlePosition;
+    s._introService = &Add<IntroService>(world, "IntroService");
+    s._cameraFader = &Add<CameraFader>(world, "CameraFader");
+    s._levelViewVrui = &Add<LevelViewVrui>(world, "LevelViewVrui");
+    s._levelViewVruiVol2 = &Add<LevelViewVrui>(world, "LevelViewVruiVol2");
+    s._puzzleMovement = &Add<PuzzleMovement>(world, "PuzzleMovement");
+    s._inputManager = &Add<Tessorin::InputManager>(world, "InputManager");
+    s._puzzleLoader = &Add<PuzzleLoader>(world, "PuzzleLoader");
+    s._controllerSetup = &Add<ControllerSetup>(world, "ControllerSetup");
+    s._piecePositionService = &Add<PiecePositionService>(world, "PiecePositionService");
+    s._menuService = &Add<MenuService>(world, "MenuService");
+    s._menuGroup = &Add<Tessorin::PageGroup>(world, "MenuGroup");
+    s._calibration = &Add<Calibration>(world, "Calibration");
+    s._recalibrationService = &Add<RecalibrationService>(world, "RecalibrationService");
+    s._puzzleSongService = &Add<PuzzleSongService>(world, "PuzzleSongService");
+    s._creditSong = &Add<CreditSong>(world, "CreditSong");
+    s._optionsService = &Add<OptionsService>(world, "OptionsService");
+    s._musicStateMachine = &Add<MusicStateMachine>(world, "MusicStateMachine");
+    s._spectatorCam = &Add<SpectatorCamService>(world, "SpectatorCam");
+    s._mixedRealityCamService = &Add<MixedRealityCamService>(world, "MixedRealityCam");
+    s._colorThemeService = &Add<ColorThemeService>(world, "ColorThemeService");
+    s._handTrackingDisclaimerService = &Add<HandTrackingDisclaimerService>(world, "HtDisclaimer");
+    s._handOverlapService = &Add<HandOverlapService>(world, "HandOverlap");
+    s._editorService = &Add<EditorService>(world, "EditorService");
+    s._passthroughService = &Add<PassthroughService>(world, "Passthrough");
+    s._undoService = &Add<Tessorin::UndoService>(world, "UndoService");
+    s._sceneService = &Add<SceneService>(world, "SceneService");
+    s._uiAngleService = &Add<UiAngleService>(world, "UiAngle");
+    s._sessionService = &Add<Tessorin::SessionService>(world, "SessionService");
+    s._spatialAnchorService = &Add<SpatialAnchorService>(world, "SpatialAnchors");
+    s._spawnTitleStep = &Add<SpawnTitleStep>(world, "SpawnTitleStep");
+    s._sceneCollisionService = &Add<SceneCollisionSolverService>(world, "SceneCollision");
+    s._stateBehaviourInitializer = &Add<StateBehaviourInitializer>(world, "StateBehaviourInitializer");
+    s._pieceCollection = &Add<PieceCollection>(world, "PieceCollection");
+    s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");
+    s._warningMenu = &Add<WarningMenu>(world, "WarningMenu");
+    s._keyboardController = &Add<KeyboardController>(world, "Keyboard");
+    s.editorController = &Add<EditorController>(world, "EditorController");
+    s.communityPuzzleController = &Add<CommunityPuzzleController>(world, "CommunityPuzzles");
+    s._volumeService = &Add<VolumeService>(world, "VolumeService");
+    s._saveFileService = &Add<SaveFileService>(world, "SaveFileService");
+    s._focusService = &Add<GameFocusService>(world, "GameFocusService");
+    s._shortCuts = &Add<Shortcuts>(world, "Shortcuts");
+    s._objectPools = &pools;
+    s._stageDebugger = &Add<StageSetDebugger>(world, "StageSetDebugger");
+    s._stateDebugger = &Add<StateDebugger>(world, "StateDebugger");
+    root.setActive(true);
+    return scene;
+}
