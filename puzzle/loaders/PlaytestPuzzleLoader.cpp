@@ -52,7 +52,7 @@ void PlaytestPuzzleLoader::ParsePuzzles(std::string_view puzzleSet) {
 
 engine::Routine PlaytestPuzzleLoader::LoadExpirationDateStringFromWeb(State* state, std::string url) {
     if (url.empty()) {
-        engine::log::warning("[PlaytestPuzzleLoader] Could not load playtest end date: no web site host is set");
+        engine::log::info("[PlaytestPuzzleLoader] Could not load playtest end date: no web site host is set");
         co_return;
     }
     engine::WebRequestPtr request = engine::WebRequest::get(url);
