@@ -113,3 +113,23 @@ TEST(RandomUtils, BoundsFromPointList) {
     EXPECT_EQ(two.extents, engine::Vector3(1, 2, 1));
 }
 }  // namespace
+
+#include "core/base/BoundsExtensions.h"
+
+namespace {
+// A camera looking down +z that maps x and y straight to pixels, 100 per metre.
+struct FlatCamera {
+    engine::Vector3 worldToScreenPoint(const engine::Vector3& p) const { return {p.x * 100, p.y * 100, p.z}; }
+};
+
+TEST(BoundsExtensions, ToScreenSpaceUsesHalfTheExtents) {
+    engine::Bounds box{{1, 2, 3}, {0.4f, 0.2f, 1}};
+    FlatCamera camera;
+    engine::Rect r = BoundsExtensions::ToScreenSpace(box, &camera);
+    EXPECT_NEAR(r.x, 80, 1e-3f);
+    EXPECT_NEAR(r.y, 190, 1e-3f);
+    EXPECT_NEAR(r.width, 40, 1e-3f);
+    EXPECT_NEAR(r.height, 20, 1e-3f);
+    EXPECT_EQ(BoundsExtensions::ToScreenSpace(box, static_cast<const FlatCamera*>(nullptr)), engine::Rect{});
+}
+}  // namespace
