@@ -10,6 +10,7 @@
 #include "core/state/State.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "input/Player.h"
 #include "play/Grid.h"
 #include "play/GridCell.h"
 #include "play/PieceSegment.h"
@@ -200,7 +201,8 @@ void PuzzleSaver::RenameFile(const std::string& originalName, const std::string&
 engine::Vector3 PuzzleSaver::GetForwardDirection() {
     engine::Vector3 head(0.0f);
     if (SceneFinder* finder = SceneFinder::I())
-        if (engine::SceneObject* h = finder->oculusHead().get()) head = h->transform().position();
+        if (Player* player = finder->player().get())
+            if (engine::Transform* h = player->cameraRig.head.get()) head = h->position();
     if (!_gridSaveReference) return engine::Vector3(0.0f);
     return _gridSaveReference->inverseTransformDirection(_gridSaveReference->position() - head);
 }

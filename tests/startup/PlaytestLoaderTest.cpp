@@ -122,3 +122,32 @@ TEST(PlaytestPuzzleLoader, WithoutAHostSettingNothingIsSent) {
     EXPECT_EQ(engine::Web::shared().inFlight(), 0u);
     EXPECT_TRUE(log.contains("no web site host is set"));
 }
+
+#include "engine/core/SceneObject.h"
+#include "engine/io/Resources.h"
+#include "menus/LevelViewVrui.h"
+#include "puzzle/loaders/DlcPuzzleService.h"
+
+TEST(DlcPuzzleService, ReadsThePackOnceFillsItsMenuAndFinishesEveryRun) {
+    PlaytestWorld w;
+    LevelViewVrui& menu = w.world.createObject("PackMenu").addComponent<LevelViewVrui>();
+    const std::optional<std::string> pack = engine::Resources::loadText("StageSets/PuzzlePack");
+    ASSERT_TRUE(pack);
+    Tessorin::DlcPuzzleService service(w.state, *pack, &menu);
+    int finished = 0;
+    auto c = service.Subscribe([&] { ++finished; });
+    auto& host = *StaticBehaviour::GetInstance();
+    host.startRoutine(service.LoadPack());
+    ASSERT_TRUE(w.state.dlcOne.set());
+    EXPECT_EQ(w.state.dlcOne.status(), Tessorin::DlcStatus::Parsed);
+    EXPECT_TRUE(menu.populated());
+    EXPECT_EQ(menu.set(), w.state.dlcOne.set());
+    auto firstStage = w.state.dlcOne.set()->stages.Get(0);
+    for (const auto& level : firstStage->levels) EXPECT_NE(level->progress(), Progress::Locked);
+    EXPECT_EQ(finished, 1);
+
+    const auto set = w.state.dlcOne.set();
+    host.startRoutine(service.LoadPack());
+    EXPECT_EQ(w.state.dlcOne.set(), set);  // not read again
+    EXPECT_EQ(finished, 2);
+}
