@@ -1,12 +1,12 @@
 // Work the simulated headset owes the game on a later frame (completions of anchors,
 // room loads, permissions, platform requests). `pump` runs what is due; work scheduled
 // while pumping waits for a later pump, so nothing ever completes inside the call that
-// asked for it. Scheduling allocates one slot.
+// asked for it. A completion that throws is logged and the others due still run.
+// Scheduling allocates one slot.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -19,19 +19,7 @@ public:
         _pending.push_back({due, _nextOrder++, std::move(work)});
     }
     // Advances to `frame` and runs everything due by then, in scheduling order.
-    void pump(std::uint64_t frame) {
-        _frame = frame;
-        std::vector<Item> due;
-        for (auto it = _pending.begin(); it != _pending.end();) {
-            if (it->due <= frame) {
-                due.push_back(std::move(*it));
-                it = _pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (Item& item : due) item.work();
-    }
+    void pump(std::uint64_t frame);
     std::size_t pending() const { return _pending.size(); }
     std::uint64_t frame() const { return _frame; }
 

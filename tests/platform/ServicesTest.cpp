@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/headset/HeadsetManager.h"
+#include "platform/headset/RoomScene.h"
 #include "platform/services/AnalyticsClients.h"
 #include "platform/services/PlatformSdk.h"
 #include "platform/services/StoreManager.h"
@@ -118,4 +119,18 @@ TEST(SimulatedHeadset, CurrentStartsADefaultOneWhenNoneIsInstalled) {
     EXPECT_EQ(&headset, &SimulatedHeadset::current());
     EXPECT_TRUE(capture.contains("[SimulatedHeadset] No headset installed"));
     SimulatedHeadset::uninstall();
+}
+
+TEST(SimulatedHeadset, ACompletionThatThrowsIsLoggedAndTheOthersOfItsFrameStillArrive) {
+    ScopedHeadset sim;
+    engine::log::Capture capture;
+    sim->loadRoom(RoomLayout::rectangle(4.0f, 3.0f, 2.5f));
+    PlatformSdk::initializeAsync([](const PlatformMessage<bool>&) { throw std::runtime_error("handler broke"); });
+    int loaded = 0;
+    auto connection = SceneManager::sceneModelLoadedSuccessfully().subscribe([&] { ++loaded; });
+    ASSERT_TRUE(SceneManager::loadSceneModel());
+    sim->update();
+    EXPECT_EQ(loaded, 1) << "the room load due in the same frame still completes";
+    EXPECT_NE(SceneManager::roomLayout(), nullptr);
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[FrameScheduler] a completion failed: handler broke"));
 }
