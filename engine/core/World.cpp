@@ -97,6 +97,20 @@ void World::flushStarts() {
     _pendingStarts.clear();
 }
 
+// Systems may add or remove systems while they run; the loop re-reads the size.
+template <class F>
+void World::forEachSystem(F&& f) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        try {
+            f(*_systems[i]);
+        } catch (const std::exception& e) {
+            log::error(std::string("[World] fixed-step system failed: ") + e.what());
+        } catch (...) {
+            log::error("[World] fixed-step system failed: unknown exception");
+        }
+    }
+}
+
 void World::step(float dt) {
     _clock.beginFrame(dt);
     _routines.beginStep();
@@ -108,22 +122,10 @@ void World::step(float dt) {
             if (b._started) callSafely(b, "physics step", [&b] { b.onPhysicsStep(); });
         });
         const float fixed = _clock.fixedDeltaTime();
-        for (std::size_t i = 0; i < _systems.size(); ++i) {
-            try {
-                _systems[i]->fixedStep(fixed);
-            } catch (const std::exception& e) {
-                log::error(std::string("[World] fixed-step system failed: ") + e.what());
-            }
-        }
+        forEachSystem([fixed](FixedStepSystem& s) { s.fixedStep(fixed); });
     }
     _clock.endFixedSteps();
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        try {
-            _systems[i]->afterFixedSteps();
-        } catch (const std::exception& e) {
-            log::error(std::string("[World] fixed-step system failed: ") + e.what());
-        }
-    }
+    forEachSystem([](FixedStepSystem& s) { s.afterFixedSteps(); });
 
     flushStarts();
     _live.forEach([](Behaviour& b) {

@@ -121,6 +121,9 @@ private:
     SceneObject& instantiateUnder(const Template& tpl, Transform* parent, const Vector3* position,
                                   const Quaternion* rotation);
     std::uint64_t bumpTransformVersion() { return ++_transformVersion; }
+    // Runs f on every system, catching and logging what it throws.
+    template <class F>
+    void forEachSystem(F&& f);
 
     Clock _clock;
     LayerTable _layers;

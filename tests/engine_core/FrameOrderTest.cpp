@@ -2,9 +2,11 @@
 // calls, routines, after-frame callbacks, end-of-frame waits, destruction.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "tests/engine_core/Recorder.h"
@@ -104,6 +106,29 @@ TEST(FrameOrder, ClockReadsFixedValuesInsideAFixedStepAndFrameValuesOutside) {
     EXPECT_FLOAT_EQ(w.clock().time(), 0.02f);
     r.onPhysicsDo = nullptr;
     r.onFrameDo = nullptr;
+}
+
+TEST(FrameOrder, AFailingFixedStepSystemIsLoggedAndTheFrameGoesOn) {
+    struct Failing : engine::FixedStepSystem {
+        void fixedStep(float) override { throw 42; }  // not a std::exception
+        void afterFixedSteps() override { throw std::runtime_error("interpolation broke"); }
+    };
+    Journal j;
+    World w;
+    Failing failing;
+    Physics physics(j);
+    w.addFixedStepSystem(failing);
+    w.addFixedStepSystem(physics);
+    w.createObject("r").addComponent<test::Recorder>(j, "r");
+    engine::log::Capture capture;
+    j.clear();
+    EXPECT_NO_THROW(w.step(0.02f));
+    EXPECT_EQ(j, (Journal{"r:started", "simulate 0.02", "interpolate", "r:frame", "r:after"}))
+        << "the next system and the frame callbacks still run";
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[World] fixed-step system failed: unknown exception"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[World] fixed-step system failed: interpolation broke"));
+    w.removeFixedStepSystem(physics);
+    w.removeFixedStepSystem(failing);
 }
 
 TEST(FrameOrder, FocusAndPauseReachLiveBehavioursOnly) {
