@@ -2,7 +2,8 @@
 // each fixed step after the behaviours' physics-step callbacks; it simulates and then
 // sends its own contact callbacks. `afterFixedSteps` runs once per frame after the last
 // fixed step (also when there was none), before the frame callbacks - for interpolation.
-// The world does not own systems; a system removes itself before it dies.
+// The world owns only the systems given to World::adoptFixedStepSystem; any other
+// removes itself before it dies.
 #pragma once
 
 namespace engine {
