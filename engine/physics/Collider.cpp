@@ -5,15 +5,6 @@
 #include "engine/physics/Physics.h"
 
 namespace engine {
-namespace {
-
-Vector3 chainScale(const Transform* t) {
-    Vector3 s(1.0f);
-    for (; t; t = t->parent()) s *= t->localScale();
-    return s;
-}
-
-}  // namespace
 
 Collider::~Collider() = default;
 
@@ -35,7 +26,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 WorldShape Collider::worldShape() const {
     const Transform& t = transform();
-    return geometry::place(describe(), t.position(), t.rotation(), chainScale(&t));
+    return geometry::place(describe(), t.position(), t.rotation(), Physics::chainScale(t));
 }
 
 Bounds Collider::bounds() const {

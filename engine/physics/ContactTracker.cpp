@@ -30,7 +30,6 @@ void ContactTracker::endStep(std::vector<Transition>& out) {
     }
     // Enters and stays, in pair order.
     i = 0;
-    j = 0;
     for (const Pair& p : _current) {
         while (i < _active.size() && _active[i] < p) ++i;
         const bool was = i < _active.size() && _active[i].same(p);

@@ -12,17 +12,12 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
 
-// Scale as the product of local scales up to the root: stable under rotation, where a
-// scale read back from the world matrix wobbles in the last bits.
-Vector3 chainScale(const Transform* t) {
+Vector3 Physics::chainScale(const Transform& t) {
     Vector3 s(1.0f);
-    for (; t; t = t->parent()) s *= t->localScale();
+    for (const Transform* p = &t; p; p = p->parent()) s *= p->localScale();
     return s;
 }
-
-}  // namespace
 
 Physics& Physics::of(World& world) {
     if (Physics* p = world.findFixedStepSystem<Physics>()) return *p;
@@ -154,7 +149,7 @@ void Physics::syncCollider(Collider& c, bool force) {
         auto it = _bodyAt.empty() ? _bodyAt.end() : _bodyAt.find(p);
         if (it != _bodyAt.end()) {
             body = it->second;
-            const Vector3 bodyScale = chainScale(p);
+            const Vector3 bodyScale = chainScale(*p);
             pos *= bodyScale;
             scale *= bodyScale;
             break;

@@ -85,6 +85,9 @@ public:
     void bodyDestroyed(Rigidbody& rb);
     void jointLive(Joint& j);
     void jointGone(Joint& j);
+    // Scale as the product of local scales up to the root: stable under rotation, where a
+    // scale read back from the world matrix wobbles in the last bits.
+    static Vector3 chainScale(const Transform& t);
     // The nearest live body on the transform or its parents.
     Rigidbody* findBody(const Transform& t) const;
     // Sends the exits of `exitsFrom` onward that the server appended to the exit list.

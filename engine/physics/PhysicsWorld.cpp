@@ -187,13 +187,8 @@ void PhysicsWorld::setColliderEnabled(ColliderSlot* c, bool enabled, std::vector
     if (!enabled) {
         const std::size_t first = _impl->transitions.size();
         _impl->tracker.remove(c->id, _impl->transitions);
-        for (std::size_t i = first; i < _impl->transitions.size(); ++i) {
-            const auto& t = _impl->transitions[i];
-            const ColliderSlot* a = _impl->colliders[t.pair.a - 1].get();
-            const ColliderSlot* b = _impl->colliders[t.pair.b - 1].get();
-            exits.push_back(ContactEvent{ContactTracker::Change::Exit, t.pair.trigger, t.pair.a, t.pair.b,
-                                         a ? a->owner : nullptr, b ? b->owner : nullptr, 0});
-        }
+        for (std::size_t i = first; i < _impl->transitions.size(); ++i)
+            exits.push_back(_impl->eventOf(_impl->transitions[i]));
         _impl->transitions.resize(first);
         _impl->removeStandalone(*c);
         if (c->body && !c->trigger) c->body->dirty = true;
@@ -577,12 +572,7 @@ void PhysicsWorld::step(float dt) {
         }
     }
     m.tracker.endStep(m.transitions);
-    for (const auto& t : m.transitions) {
-        const ColliderSlot* a = m.colliders[t.pair.a - 1].get();
-        const ColliderSlot* b = m.colliders[t.pair.b - 1].get();
-        _events.push_back(ContactEvent{t.change, t.pair.trigger, t.pair.a, t.pair.b, a ? a->owner : nullptr,
-                                       b ? b->owner : nullptr, t.pair.data});
-    }
+    for (const auto& t : m.transitions) _events.push_back(m.eventOf(t));
     m.transitions.clear();
 }
 

@@ -183,6 +183,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return nullptr;
     }
 
+    // The event a tracker transition reports (an exit carries no contact record).
+    ContactEvent eventOf(const ContactTracker::Transition& t) const {
+        const ColliderSlot* a = colliders[t.pair.a - 1].get();
+        const ColliderSlot* b = colliders[t.pair.b - 1].get();
+        const std::uint32_t data = t.change == ContactTracker::Change::Exit ? 0 : t.pair.data;
+        return ContactEvent{t.change, t.pair.trigger, t.pair.a, t.pair.b, a ? a->owner : nullptr,
+                            b ? b->owner : nullptr, data};
+    }
+
     // 0 static, 1 kinematic, 2 dynamic.
     static int motionClass(const BodySlot* b) { return b == nullptr ? 0 : (b->kinematic ? 1 : 2); }
 
