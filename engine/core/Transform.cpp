@@ -5,20 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Matrix.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
 
 namespace {
-Matrix4x4 trs(const Vector3& p, const Quaternion& q, const Vector3& s) {
-    Matrix4x4 m = glm::mat4_cast(q);
-    m[0] *= s.x;
-    m[1] *= s.y;
-    m[2] *= s.z;
-    m[3] = Vector4(p, 1.0f);
-    return m;
-}
-
 float safeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
 }  // namespace
 

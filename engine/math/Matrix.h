@@ -11,9 +11,15 @@ namespace engine {
 inline Matrix4x4 translation(const Vector3& t) { return glm::translate(Matrix4x4(1.f), t); }
 inline Matrix4x4 rotation(const Quaternion& q) { return glm::mat4_cast(q); }
 inline Matrix4x4 scaling(const Vector3& s) { return glm::scale(Matrix4x4(1.f), s); }
-// Scale first, then rotate, then translate.
+// Scale first, then rotate, then translate: translation(t) * rotation(q) * scaling(s),
+// built column by column without the two matrix products.
 inline Matrix4x4 trs(const Vector3& t, const Quaternion& q, const Vector3& s) {
-    return translation(t) * rotation(q) * scaling(s);
+    Matrix4x4 m = glm::mat4_cast(q);
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vector4(t, 1.f);
+    return m;
 }
 
 inline Vector3 multiplyPoint(const Matrix4x4& m, const Vector3& p) {
