@@ -11,7 +11,6 @@ std::shared_ptr<WebRequest> WebRequest::get(std::string url) {
 std::shared_ptr<WebRequest> WebRequest::post(std::string url, std::string body, std::string contentType) {
     auto r = std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url)));
     r->_requestBody = std::move(body);
-    r->_hasBody = true;
     if (!contentType.empty()) r->setRequestHeader("Content-Type", std::move(contentType));
     return r;
 }

@@ -70,7 +70,6 @@ private:
     std::string _url;
     std::vector<std::pair<std::string, std::string>> _headers;
     std::string _requestBody;
-    bool _hasBody = false;
     std::vector<FormPart> _parts;
     float _timeout = kDefaultTimeoutSeconds;
 
