@@ -160,6 +160,25 @@ int PhysicsWorld::raycastAll(const Vector3& origin, const Vector3& direction, fl
     return cb.count;
 }
 
+namespace {
+
+// Every collider whose broadphase box meets [mn, mx] and that the filter lets through:
+// standalone ones, and the solid parts of the bodies found.
+template <class Test>
+void forEachCandidateCollider(PhysicsWorld::Impl& m, const QueryFilter& filter, const Vector3& mn, const Vector3& mx,
+                              Test&& test) {
+    m.forEachCandidate(bt(mn), bt(mx), [&](btCollisionObject* o) {
+        if (!filter.object(o)) return;
+        if (const ColliderSlot* c = m.standaloneOf(o)) {
+            test(c);
+        } else if (const BodySlot* b = m.bodyOf(o)) {
+            for (const ColliderSlot* c : b->parts) test(c);
+        }
+    });
+}
+
+}  // namespace
+
 int PhysicsWorld::overlapSphere(const Vector3& center, float radius, Collider** results, int capacity,
                                 std::uint32_t layerMask, QueryTriggers triggers) {
     if (capacity <= 0 || !results || !(radius >= 0.0f)) return 0;
@@ -180,14 +199,7 @@ int PhysicsWorld::overlapSphere(const Vector3& center, float radius, Collider** 
         }
         if (geometry::overlapsSphere(m.shapeOf(*c), center, radius)) results[count++] = c->owner;
     };
-    m.forEachCandidate(bt(center - Vector3(radius)), bt(center + Vector3(radius)), [&](btCollisionObject* o) {
-        if (!filter.object(o)) return;
-        if (const ColliderSlot* c = m.standaloneOf(o)) {
-            test(c);
-        } else if (const BodySlot* b = m.bodyOf(o)) {
-            for (const ColliderSlot* c : b->parts) test(c);
-        }
-    });
+    forEachCandidateCollider(m, filter, center - Vector3(radius), center + Vector3(radius), test);
     return count;
 }
 
@@ -207,14 +219,7 @@ int PhysicsWorld::overlapBox(const Vector3& center, const Vector3& halfExtents, 
         if (count >= capacity || !m.queryAccepts(c, layerMask, triggers)) return;
         if (geometry::overlapsBox(m.shapeOf(*c), center, h, rotation)) results[count++] = c->owner;
     };
-    m.forEachCandidate(bt(center - e), bt(center + e), [&](btCollisionObject* o) {
-        if (!filter.object(o)) return;
-        if (const ColliderSlot* c = m.standaloneOf(o)) {
-            test(c);
-        } else if (const BodySlot* b = m.bodyOf(o)) {
-            for (const ColliderSlot* c : b->parts) test(c);
-        }
-    });
+    forEachCandidateCollider(m, filter, center - e, center + e, test);
     return count;
 }
 
