@@ -43,3 +43,33 @@ HSBColor HSBColor::Lerp(HSBColor a, HSBColor b, float t) {
 engine::Color Colorx::Slerp(engine::Color a, engine::Color b, float t) {
     return HSBColor::Lerp(HSBColor::FromColor(a), HSBColor::FromColor(b), t).ToColor();
 }
+
+void Colorx::H(engine::Color c, int hue0to360, engine::Color& thisColor) {
+    H(c, static_cast<float>(hue0to360) / 360.0f, thisColor);
+}
+
+void Colorx::H(engine::Color c, float hue0to1, engine::Color& thisColor) {
+    HSBColor hsb = HSBColor::FromColor(c);
+    hsb.h = hue0to1;
+    thisColor = hsb.ToColor();
+}
+
+void Colorx::S(engine::Color c, int saturation0to360, engine::Color& thisColor) {
+    S(c, static_cast<float>(saturation0to360) / 360.0f, thisColor);
+}
+
+void Colorx::S(engine::Color c, float saturation0to1, engine::Color& thisColor) {
+    HSBColor hsb = HSBColor::FromColor(c);
+    hsb.s = saturation0to1;
+    thisColor = hsb.ToColor();
+}
+
+void Colorx::B(engine::Color c, int brightness0to360, engine::Color& thisColor) {
+    B(c, static_cast<float>(brightness0to360) / 360.0f, thisColor);
+}
+
+void Colorx::B(engine::Color c, float brightness0to1, engine::Color& thisColor) {
+    HSBColor hsb = HSBColor::FromColor(c);
+    hsb.b = brightness0to1;
+    thisColor = hsb.ToColor();
+}

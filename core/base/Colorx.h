@@ -19,4 +19,14 @@ struct HSBColor {
 class Colorx {
 public:
     static engine::Color Slerp(engine::Color a, engine::Color b, float t);
+
+    // Write `c` with one of hue, saturation or brightness replaced into thisColor; alpha is
+    // kept. The int forms take 0..360, the float forms 0..1 (pass a float, not a double:
+    // a double literal would fit both).
+    static void H(engine::Color c, int hue0to360, engine::Color& thisColor);
+    static void H(engine::Color c, float hue0to1, engine::Color& thisColor);
+    static void S(engine::Color c, int saturation0to360, engine::Color& thisColor);
+    static void S(engine::Color c, float saturation0to1, engine::Color& thisColor);
+    static void B(engine::Color c, int brightness0to360, engine::Color& thisColor);
+    static void B(engine::Color c, float brightness0to1, engine::Color& thisColor);
 };

@@ -5,9 +5,22 @@
 #include <cmath>
 
 #include "core/base/MathUtil.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 
 namespace {
+template <class T>
+std::optional<std::vector<T>> concat(const std::vector<T>* a1, const std::vector<T>* a2) {
+    if (!a1) engine::log::error("[Concat] array 1 was null");
+    if (!a2) engine::log::error("[Concat] array 2 was null");
+    if (!a1 || !a2) return std::nullopt;
+    std::vector<T> out;
+    out.reserve(a1->size() + a2->size());
+    out.insert(out.end(), a1->begin(), a1->end());
+    out.insert(out.end(), a2->begin(), a2->end());
+    return out;
+}
+
 void removeAll(std::string& text, std::string_view what) {
     if (what.empty()) return;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
@@ -30,6 +43,23 @@ engine::Vector3 RandomUtils::CleanUpVector(engine::Vector3 pos, float roundMulti
 
 engine::Vector3Int RandomUtils::Vector3ToVector3Int(engine::Vector3 pos) {
     return {MathUtil::RoundToInt(pos.x), MathUtil::RoundToInt(pos.y), MathUtil::RoundToInt(pos.z)};
+}
+
+engine::Quaternion RandomUtils::CleanUpQuaternion(engine::Quaternion rot) {
+    engine::Quaternion q = MathUtil::RoundToMultiple(rot, 0.00001f);
+    q.x = MathUtil::LimitDecimalSpaces(q.x, 3);
+    q.y = MathUtil::LimitDecimalSpaces(q.y, 3);
+    q.z = MathUtil::LimitDecimalSpaces(q.z, 3);
+    return q;
+}
+
+std::optional<std::vector<engine::Vector3>> RandomUtils::Concat(const std::vector<engine::Vector3>* a1,
+                                                                const std::vector<engine::Vector3>* a2) {
+    return concat(a1, a2);
+}
+
+std::optional<std::vector<int>> RandomUtils::Concat(const std::vector<int>* a1, const std::vector<int>* a2) {
+    return concat(a1, a2);
 }
 
 engine::Vector3 RandomUtils::GetMedianVector(std::vector<engine::Vector3>& vectors) {
@@ -167,6 +197,8 @@ std::string RandomUtils::GetCultureAwareDateFormat(DateTime dt) {
                   static_cast<int>(ymd.year()));
     return buf;
 }
+
+bool RandomUtils::IsCompatibleVersion(std::string_view, std::string_view) { return true; }
 
 engine::Color RandomUtils::GetLegibleTextColor(engine::Color background) {
     float luma = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;

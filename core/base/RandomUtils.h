@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ public:
     // Each component to a multiple of roundMultiple, then to 3 decimals.
     static engine::Vector3 CleanUpVector(engine::Vector3 pos, float roundMultiple);
     static engine::Vector3Int Vector3ToVector3Int(engine::Vector3 pos);
+    // Each component to a multiple of 0.00001, then x, y and z to 3 decimals; w keeps the
+    // finer raster. Not renormalised.
+    static engine::Quaternion CleanUpQuaternion(engine::Quaternion rot);
     // Sorts in place by squared length and gives the element at size / 2 (zero when empty).
     static engine::Vector3 GetMedianVector(std::vector<engine::Vector3>& vectors);
     // Fewer than 2 points: an empty box at the origin. Coordinates beyond +-99999 are
@@ -39,6 +43,11 @@ public:
     // degrees of world up: pos itself and the box's forward.
     static std::pair<engine::Vector3, engine::Vector3> PosToTopEdgeOfBox(engine::Vector3 pos, const engine::Transform& box,
                                                                          float sideMargin, float edgeMargin);
+    // The elements of a1 followed by those of a2. A missing array is logged as an error
+    // and gives no result.
+    static std::optional<std::vector<engine::Vector3>> Concat(const std::vector<engine::Vector3>* a1,
+                                                              const std::vector<engine::Vector3>* a2);
+    static std::optional<std::vector<int>> Concat(const std::vector<int>* a1, const std::vector<int>* a2);
     // Merges the meshes below `parent` (inactive ones included) into one mesh per material,
     // as new objects under `parent`; hides the originals when asked. Refused with an error
     // when a renderer has several materials (the parent is left as it was). Gives the new
@@ -62,6 +71,8 @@ public:
     static std::string Truncate(const std::string& value, int maxChars, bool addEllipsis);
     // Day first: the game runs under the invariant culture.
     static std::string GetCultureAwareDateFormat(DateTime dt);
+    // Every version is accepted for now; kept so version checks have one place to grow.
+    static bool IsCompatibleVersion(std::string_view version, std::string_view minimumVersion);
 
     template <class T>
     static bool FindFirstCommonElement(const std::vector<T>& list1, const std::vector<T>& list2, T& firstCommon) {

@@ -7,6 +7,7 @@
 #include "core/base/Globals.h"
 #include "core/base/MathUtil.h"
 #include "core/base/RandomUtils.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -21,6 +22,47 @@ TEST(MathUtil, RoundingGoesHalfToEven) {
     EXPECT_EQ(RandomUtils::Vector3ToVector3Int({0.5f, 1.5f, -0.5f}), engine::Vector3Int(0, 2, 0));
     engine::Vector3 onRaster{0.03f, 0.045f, -0.015f};
     EXPECT_EQ(RandomUtils::CleanUpVector(onRaster, 0.015f), onRaster);
+}
+
+TEST(RandomUtils, CleanUpQuaternionKeepsWOnTheFinerRaster) {
+    struct Case {
+        engine::Quaternion in, expected;  // glm order: w, x, y, z
+    };
+    for (const Case& k : {
+             Case{{0.70710678f, 0.70710678f, 0, 0}, {0.70711f, 0.707f, 0, 0}},
+             Case{{0.5f, -0.12349f, 0.0004f, 0.86602540f}, {0.5f, -0.123f, 0, 0.866f}},
+             // Already on the raster: unchanged.
+             Case{{1, 0, 0, 0}, {1, 0, 0, 0}},
+             Case{{0.25f, 0.5f, -0.25f, 0.75f}, {0.25f, 0.5f, -0.25f, 0.75f}},
+         }) {
+        engine::Quaternion q = RandomUtils::CleanUpQuaternion(k.in);
+        EXPECT_FLOAT_EQ(q.x, k.expected.x) << k.in.x;
+        EXPECT_FLOAT_EQ(q.y, k.expected.y) << k.in.y;
+        EXPECT_FLOAT_EQ(q.z, k.expected.z) << k.in.z;
+        EXPECT_FLOAT_EQ(q.w, k.expected.w) << k.in.w;
+    }
+}
+
+TEST(RandomUtils, ConcatJoinsInOrderAndRefusesMissingArrays) {
+    std::vector<int> a{1, 2}, b{3}, none;
+    EXPECT_EQ(RandomUtils::Concat(&a, &b), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(RandomUtils::Concat(&none, &a), a);
+    std::vector<engine::Vector3> v1{{1, 0, 0}}, v2{{0, 2, 0}, {0, 0, 3}};
+    EXPECT_EQ(RandomUtils::Concat(&v1, &v2), (std::vector<engine::Vector3>{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}));
+    EXPECT_EQ(v1.size(), 1u);  // the inputs stay as they were
+
+    struct Case {
+        bool first, second;
+    };
+    for (Case k : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+        engine::log::Capture log;
+        EXPECT_FALSE(RandomUtils::Concat(k.first ? &a : nullptr, k.second ? &b : nullptr));
+        EXPECT_EQ(log.contains(engine::log::Level::Error, "[Concat] array 1 was null"), !k.first);
+        EXPECT_EQ(log.contains(engine::log::Level::Error, "[Concat] array 2 was null"), !k.second);
+    }
+    engine::log::Capture log;
+    EXPECT_FALSE(RandomUtils::Concat(&v1, static_cast<const std::vector<engine::Vector3>*>(nullptr)));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Concat] array 2 was null"));
 }
 
 TEST(MathUtil, TimeTexts) {
@@ -93,6 +135,35 @@ TEST(Colorx, HueTakesTheShorterWayAndWraps) {
     EXPECT_NEAR(quarter.b, 0.25f, 1e-4);
     // t is clamped.
     expectColor(Colorx::Slerp({1, 0, 0, 1}, {0, 0, 1, 1}, 7), 0, 0, 1);
+}
+
+TEST(Colorx, SettersReplaceOneChannelAndKeepAlpha) {
+    const engine::Color red{1, 0, 0, 0.5f};
+    struct Case {
+        const char* what;
+        void (*set)(engine::Color, engine::Color&);
+        engine::Color expected;
+    };
+    for (const Case& k : {
+             Case{"hue 120 of 360", [](engine::Color c, engine::Color& o) { Colorx::H(c, 120, o); }, {0, 1, 0, 0.5f}},
+             Case{"hue 0.5", [](engine::Color c, engine::Color& o) { Colorx::H(c, 0.5f, o); }, {0, 1, 1, 0.5f}},
+             Case{"saturation 180 of 360", [](engine::Color c, engine::Color& o) { Colorx::S(c, 180, o); },
+                  {1, 0.5f, 0.5f, 0.5f}},
+             Case{"saturation 0", [](engine::Color c, engine::Color& o) { Colorx::S(c, 0.0f, o); }, {1, 1, 1, 0.5f}},
+             Case{"brightness 90 of 360", [](engine::Color c, engine::Color& o) { Colorx::B(c, 90, o); },
+                  {0.25f, 0, 0, 0.5f}},
+             Case{"brightness 0.5", [](engine::Color c, engine::Color& o) { Colorx::B(c, 0.5f, o); }, {0.5f, 0, 0, 0.5f}},
+         }) {
+        engine::Color out{9, 9, 9, 9};
+        k.set(red, out);
+        SCOPED_TRACE(k.what);
+        expectColor(out, k.expected.r, k.expected.g, k.expected.b);
+        EXPECT_EQ(out.a, k.expected.a);
+    }
+    // A grey has no hue to replace: setting one leaves it grey.
+    engine::Color out;
+    Colorx::H(engine::Color{0.5f, 0.5f, 0.5f, 1}, 240, out);
+    expectColor(out, 0.5f, 0.5f, 0.5f);
 }
 
 TEST(Globals, Constants) {
