@@ -118,6 +118,15 @@ Json JsonUtils::VectorToJSON(engine::Vector3 v) {
     return Json{{"x", FloatText(v.x)}, {"y", FloatText(v.y)}, {"z", FloatText(v.z)}};
 }
 
+std::optional<engine::Quaternion> JsonUtils::QuaternionFromJSON(const Json& data) {
+    if (!data.is_object()) return std::nullopt;
+    engine::Quaternion q;
+    if (!ReadFloat(Member(data, "x"), q.x) || !ReadFloat(Member(data, "y"), q.y) || !ReadFloat(Member(data, "z"), q.z) ||
+        !ReadFloat(Member(data, "w"), q.w))
+        return std::nullopt;
+    return q;
+}
+
 Json JsonUtils::QuaternionToJSON(engine::Quaternion q) {
     return Json{{"x", FloatText(q.x)}, {"y", FloatText(q.y)}, {"z", FloatText(q.z)}, {"w", FloatText(q.w)}};
 }
@@ -164,4 +173,8 @@ std::optional<engine::Color32> JsonUtils::Color32FromJSON(const Json& data) {
     }
     auto low = [](int v) { return static_cast<std::uint8_t>(static_cast<unsigned>(v) & 0xFFu); };
     return engine::Color32{low(ch[0]), low(ch[1]), low(ch[2]), low(ch[3])};
+}
+
+Json JsonUtils::ColorToJSON(engine::Color c) {
+    return Json{{"r", FloatText(c.r)}, {"g", FloatText(c.g)}, {"b", FloatText(c.b)}, {"a", FloatText(c.a)}};
 }

@@ -25,6 +25,8 @@ public:
     static engine::Json VectorToIntJSON(engine::Vector3 v);
     // Components written as texts (shortest form that reads back the same float).
     static engine::Json VectorToJSON(engine::Vector3 v);
+    // "x", "y", "z", "w"; not renormalised.
+    static std::optional<engine::Quaternion> QuaternionFromJSON(const engine::Json& data);
     static engine::Json QuaternionToJSON(engine::Quaternion q);
     // "r", "g", "b" and, when present, "a" (else 1).
     static std::optional<engine::Color> ColorFromJSON(const engine::Json& data);
@@ -32,6 +34,8 @@ public:
     // Integers "r", "g", "b" and, when present, "a" (else 255), each cut to its low 8 bits
     // (256 gives 0, 300 gives 44).
     static std::optional<engine::Color32> Color32FromJSON(const engine::Json& data);
+    // "r", "g", "b", "a" as texts, like VectorToJSON.
+    static engine::Json ColorToJSON(engine::Color c);
     // Hexadecimal RGB, RGBA, RRGGBB or RRGGBBAA without a "#" (alpha 1 when not given).
     static std::optional<engine::Color> ColorFromHex(std::string_view text);
 

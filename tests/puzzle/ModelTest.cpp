@@ -2,11 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "puzzle/model/DateTimeUtils.h"
 #include "puzzle/model/JsonUtils.h"
 #include "puzzle/model/Level.h"
+#include "puzzle/model/StageCollection.h"
 #include "puzzle/model/StageSet.h"
 
 using engine::Json;
@@ -15,6 +17,8 @@ using namespace std::chrono;
 using namespace Tessorin;
 
 namespace {
+
+static_assert(std::is_base_of_v<engine::Behaviour, StageCollection>);
 
 TEST(DateTimeUtils, WrittenFormReadsBack) {
     struct Case {
@@ -77,6 +81,31 @@ TEST(JsonUtils, Writers) {
     EXPECT_EQ(JsonUtils::ColorFromJSON(Json::parse(R"({"r": 1, "g": 0.5, "b": 0})"))->a, 1.0f);
     EXPECT_EQ(JsonUtils::Color32FromJSON(Json::parse(R"({"r": 256, "g": 300, "b": 7})")), (engine::Color32{0, 44, 7, 255}));
     EXPECT_EQ(JsonUtils::Color32FromJSON(Json::parse(R"({"r": 1, "g": 2, "b": 3, "a": 4})"))->a, 4);
+    EXPECT_EQ(JsonUtils::ColorToJSON({1, 0.5f, 0.1f, 0}), Json::parse(R"({"r": "1", "g": "0.5", "b": "0.1", "a": "0"})"));
+    EXPECT_EQ(JsonUtils::QuaternionToJSON(engine::Quaternion(1, 0, -0.5f, 0)),
+              Json::parse(R"({"x": "0", "y": "-0.5", "z": "0", "w": "1"})"));
+}
+
+TEST(JsonUtils, RotationsAndColoursReadBackWhatIsWritten) {
+    const engine::Quaternion q(0.9238795f, 0.3826834f, -1e-7f, 0.1f);  // w, x, y, z
+    EXPECT_EQ(JsonUtils::QuaternionFromJSON(JsonUtils::QuaternionToJSON(q)), q);
+    const engine::Color c{0.3f, 1, 1e-6f, 0.25f};
+    EXPECT_EQ(JsonUtils::ColorFromJSON(JsonUtils::ColorToJSON(c)), c);
+
+    struct Case {
+        const char* json;
+        std::optional<engine::Quaternion> expected;
+    };
+    for (const Case& k : {
+             Case{R"({"x": 0, "y": 0, "z": 0, "w": 1})", engine::Quaternion(1, 0, 0, 0)},
+             Case{R"({"x": "0.5", "w": 2})", engine::Quaternion(2, 0.5f, 0, 0)},  // absent reads 0, no renormalising
+             Case{R"({})", engine::Quaternion(0, 0, 0, 0)},
+             Case{R"({"x": "abc", "y": 0, "z": 0, "w": 1})", std::nullopt},
+             Case{R"({"x": 0, "y": 0, "z": 0, "w": true})", std::nullopt},
+             Case{R"([0, 0, 0, 1])", std::nullopt},
+         }) {
+        EXPECT_EQ(JsonUtils::QuaternionFromJSON(Json::parse(k.json)), k.expected) << k.json;
+    }
 }
 
 TEST(Level, NotesAndChord) {

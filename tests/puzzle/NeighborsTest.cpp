@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "puzzle/model/CoordinateNeighbors.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vector3IntExtentionMethods.h"
 
@@ -95,6 +96,32 @@ TEST(Neighbors, DuplicateCoordinatesKeepBothAndFindTheFirst) {
     EXPECT_EQ(found, first.get());
     EXPECT_EQ(right->n.Get(-1, 0, 0), second.get());  // the later link wins
     EXPECT_EQ(first->n.Get(1, 0, 0), right.get());     // the first keeps its own
+}
+
+TEST(CoordinateNeighbors, SlotsFollowTheListCentreIncluded) {
+    const std::vector<Vector3Int> coords{{5, 5, 5}, {6, 5, 5}, {4, 6, 4}, {5, 5, 7}};
+    struct Case {
+        Vector3Int center;
+        std::vector<Vector3Int> filled;  // offsets expected true; every other slot false
+    };
+    for (const Case& k : {
+             Case{{5, 5, 5}, {{0, 0, 0}, {1, 0, 0}, {-1, 1, -1}}},  // (5, 5, 7) is two away
+             Case{{6, 5, 5}, {{-1, 0, 0}, {0, 0, 0}}},
+             Case{{0, 0, 0}, {}},                                     // not in the list at all
+         }) {
+        CoordinateNeighbors::Slots n;
+        for (auto& plane : n)
+            for (auto& row : plane) row.fill(true);  // every slot is written, not just the found ones
+        CoordinateNeighbors::Parse(n, k.center, coords);
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z) {
+                    bool expected = std::count(k.filled.begin(), k.filled.end(), Vector3Int(x, y, z)) > 0;
+                    EXPECT_EQ(CoordinateNeighbors::HasNeighbor(n, x, y, z), expected)
+                        << k.center.x << " offset " << x << " " << y << " " << z;
+                    EXPECT_EQ(n[x + 1][y + 1][z + 1], expected);
+                }
+    }
 }
 
 // A chiral pentacube without any symmetry, so its 24 turns are all different.
