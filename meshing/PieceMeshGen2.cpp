@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "meshing/CloseUpMeshBuilder.h"
 #include "meshing/MeshGeometry.h"
 #include "puzzle/model/Level.h"
 
@@ -110,4 +111,8 @@ bool PieceMeshGen2::PopulateLod2Info(Tessorin::Piece& piece, Vector3 pieceOrigin
     const Vector3 shift = extents * d;
     for (Vector3& v : lod.verts) v = (v - pieceOrigin) - shift;
     return true;
+}
+
+bool PieceMeshGen2::PopulateMeshInfo(Tessorin::Piece& piece, bool useCoordinates, Vector3 pieceOrigin, Vector3 extents) {
+    return CloseUpMeshBuilder::Build(piece, useCoordinates, pieceOrigin, extents, "PieceMeshGen2");
 }

@@ -5,6 +5,7 @@
 // lengths of MeshGeometry; a piece that does not fit (more than 93 faces, or a triangle
 // list past its end) is refused before any write past an array end.
 // Cost: four arrays per call; one linear cell search of the level per segment.
+// The class also carries the close-up and flat build, the same as PieceMeshGen's.
 #pragma once
 
 #include "engine/math/Types.h"
@@ -18,4 +19,9 @@ public:
     // False (with an error line) when the mesh does not fit.
     static bool PopulateLod2Info(Tessorin::Piece& piece, engine::Vector3 pieceOrigin, engine::Vector3 extents,
                                  float bevel);
+
+    // Builds lod0 and lod1 exactly as PieceMeshGen::PopulateMeshInfo does; the error line
+    // names this class.
+    static bool PopulateMeshInfo(Tessorin::Piece& piece, bool useCoordinates, engine::Vector3 pieceOrigin,
+                                 engine::Vector3 extents);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "meshing/PieceMeshGen.h"
 #include "meshing/PieceMeshGen2.h"
 #include "Shapes.h"
 
@@ -118,6 +119,36 @@ TEST(PieceMeshGen2, SizeLimit) {
     EXPECT_FALSE(PieceMeshGen2::PopulateLod2Info(*rowPiece, {}, {}, 0.003f));
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[PieceMeshGen2]"));
     EXPECT_EQ(rowPiece->lod2.verts.size(), 1500u);
+}
+
+TEST(PieceMeshGen2, CloseUpBuildMatchesThePieceMeshBuilder) {
+    Coords ell{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    struct Case {
+        const char* name;
+        Coords coords;
+        bool link, useCoordinates;
+    };
+    for (const Case& k : {Case{"lone cube at its localPos", {{0, 0, 0}}, true, false},
+                          Case{"L piece, re-centred", ell, true, true},
+                          Case{"unlinked row", row(3), false, true}}) {
+        auto a = piece(nullptr, k.coords, k.link), b = piece(nullptr, k.coords, k.link);
+        ASSERT_TRUE(PieceMeshGen::PopulateMeshInfo(*a, k.useCoordinates, {0.015f, 0, 0}, {1, 0, 2})) << k.name;
+        ASSERT_TRUE(PieceMeshGen2::PopulateMeshInfo(*b, k.useCoordinates, {0.015f, 0, 0}, {1, 0, 2})) << k.name;
+        EXPECT_EQ(a->lod0.verts, b->lod0.verts) << k.name;
+        EXPECT_EQ(a->lod0.norms, b->lod0.norms) << k.name;
+        EXPECT_EQ(a->lod0.tris, b->lod0.tris) << k.name;
+        EXPECT_EQ(a->lod1.verts, b->lod1.verts) << k.name;
+        EXPECT_EQ(a->lod1.norms, b->lod1.norms) << k.name;
+        EXPECT_EQ(a->lod1.tris, b->lod1.tris) << k.name;
+        EXPECT_TRUE(b->lod2.verts.empty()) << k.name;  // the miniature is not touched
+    }
+
+    // The same limit (a row of 21 has 86 open faces), reported under this class's name.
+    engine::log::Capture log;
+    auto tooLong = piece(nullptr, row(21));
+    EXPECT_FALSE(PieceMeshGen2::PopulateMeshInfo(*tooLong, true, {}, {}));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[PieceMeshGen2] Piece mesh does not fit"));
+    EXPECT_FALSE(log.contains("[PieceMeshGen] "));
 }
 
 }  // namespace
