@@ -238,11 +238,13 @@ void Physics::fixedStep(float dt) {
         j->dropSlot();
         j->destroy();
     }
-    // Copy each event out first: callbacks may disable colliders, which sends exits at once.
+    // Copy each event out first: callbacks may disable colliders, which queues exits that
+    // are sent as soon as the event's callbacks are done.
     const std::vector<ContactEvent>& events = _server.events();
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ContactEvent e = events[i];
         send(e);
+        sendExits(0);
     }
 }
 
@@ -279,6 +281,12 @@ void toSide(Collider& self, F&& f) {
 }  // namespace
 
 void Physics::send(const ContactEvent& e) {
+    ++_dispatching;
+    dispatch(e);
+    --_dispatching;
+}
+
+void Physics::dispatch(const ContactEvent& e) {
     Collider* a = e.colliderA;
     Collider* b = e.colliderB;
     if (!a || !b) return;
@@ -316,9 +324,11 @@ void Physics::send(const ContactEvent& e) {
 }
 
 void Physics::sendExits(std::size_t from) {
-    // Exits appended by nested calls are sent (and dropped) by those calls.
-    const std::size_t end = _exits.size();
-    for (std::size_t i = from; i < end; ++i) {
+    // Inside a contact callback the exits wait until it returns, so the other side of the
+    // contact being reported hears its enter before the exit. Whoever sends the outer
+    // event (or list) sends them; exits that callbacks below add are sent here too.
+    if (_dispatching > 0) return;
+    for (std::size_t i = from; i < _exits.size(); ++i) {
         const ContactEvent e = _exits[i];
         send(e);
     }

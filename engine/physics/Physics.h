@@ -90,7 +90,8 @@ public:
     static Vector3 chainScale(const Transform& t);
     // The nearest live body on the transform or its parents.
     Rigidbody* findBody(const Transform& t) const;
-    // Sends the exits of `exitsFrom` onward that the server appended to the exit list.
+    // Sends the exits from `from` onward that the server appended to the exit list, at
+    // once; inside a contact callback, once that callback's event has been sent.
     std::vector<ContactEvent>& exitList() { return _exits; }
     void sendExits(std::size_t from);
 
@@ -98,6 +99,7 @@ private:
     void syncAll();
     void syncCollider(Collider& c, bool force);
     void send(const ContactEvent& e);
+    void dispatch(const ContactEvent& e);
     void writeBack(Rigidbody& rb, const Vector3& p, const Quaternion& q);
 
     World& _world;
@@ -107,6 +109,7 @@ private:
     std::vector<Joint*> _joints;
     std::unordered_map<const Transform*, Rigidbody*> _bodyAt;
     std::vector<ContactEvent> _exits;
+    int _dispatching = 0;  // contact events being sent (nested)
     std::uint64_t _syncedVersion = ~0ull;
     bool _resolveAll = true;
 };

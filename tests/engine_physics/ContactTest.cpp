@@ -164,6 +164,45 @@ TEST(Contacts, DisablingAColliderOrDeactivatingItsObjectEndsItsContactsWithExits
     }
 }
 
+TEST(Contacts, ACallbackThatEndsAContactLetsTheOtherSideHearTheEnterBeforeTheExit) {
+    // A button that hides itself when touched, and one that only turns its collider off.
+    struct HidesOnTouch : Behaviour {
+        bool hideObject = true;
+        void end() {
+            if (hideObject) object().setActive(false);
+            else getComponent<BoxCollider>()->setEnabled(false);
+        }
+        void onTriggerEnter(Collider&) override { end(); }
+        void onCollisionEnter(const Collision&) override { end(); }
+    };
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool hideObject;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"trigger, object hidden", true, true, {"hand:enter:Button", "hand:exit:Button"}},
+        {"trigger, collider disabled", true, false, {"hand:enter:Button", "hand:exit:Button"}},
+        {"collision, collider disabled", false, false, {"hand:hit:Button", "hand:left:Button"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Scene s;
+        SceneObject& button = s.object("Button", Vector3(0));
+        s.box(button, Vector3(0.1f), c.trigger);
+        button.addComponent<HidesOnTouch>().hideObject = c.hideObject;
+        SceneObject& hand = s.object("Hand", Vector3(0, 0.12f, 0));
+        Rigidbody& rb = s.body(hand);
+        rb.setUseGravity(false);
+        rb.setVelocity(Vector3(0, -2.0f, 0));
+        s.sphere(hand, 0.05f, c.trigger);
+        s.log(hand, "hand");
+        s.steps(4);
+        EXPECT_EQ(s.take(), c.expected) << "every enter the hand hears is followed by its exit";
+    }
+}
+
 TEST(Contacts, DisablingAChildColliderTakesItOutOfItsBody) {
     test::Scene s;
     SceneObject& floor = s.object("Floor", Vector3(0, -0.5f, 0));
