@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace engine::invariant {
 
@@ -98,14 +97,15 @@ std::string formatFixed(double value, int decimals) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
     // The exact decimal expansion of the double, then rounding by hand: halves go away from zero.
-    std::vector<char> buf(1200 + 32);
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed, 1100);
-    std::string exact(buf.data(), res.ptr);
+    // A double has at most 309 integer digits and 1074 fractional ones.
+    char buf[309 + 1 + 1100 + 16];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1100);
+    std::string exact(buf, res.ptr);
     const std::size_t point = exact.find('.');
     std::string intPart = exact.substr(0, point);
     std::string frac = exact.substr(point + 1);
     const bool roundUp = frac.size() > static_cast<std::size_t>(decimals) && frac[decimals] >= '5';
-    frac.resize(static_cast<std::size_t>(decimals));
+    frac.resize(static_cast<std::size_t>(decimals), '0');
     std::string all = intPart + frac;
     if (roundUp) {
         int i = static_cast<int>(all.size()) - 1;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "engine/io/Device.h"
 #include "engine/io/Invariant.h"
@@ -72,6 +74,16 @@ TEST(Invariant, FixedDecimalsRoundHalvesAwayFromZero) {
     EXPECT_EQ(invariant::formatFixed(9.996, 2), "10.00");
     EXPECT_EQ(invariant::formatFixed(-0.001, 2), "0.00");
     EXPECT_EQ(invariant::formatFixed(-6.0206, 3), "-6.021");
+}
+
+TEST(Invariant, FixedDecimalsHoldForHugeValuesAndLongFractions) {
+    // Integer-valued doubles have no half to round, so the C library's exact text is the answer.
+    for (double huge : {1e200, -1.7976931348623157e308}) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.2f", huge);
+        EXPECT_EQ(invariant::formatFixed(huge, 2), expected);
+    }
+    EXPECT_EQ(invariant::formatFixed(0.5, 1200), "0.5" + std::string(1199, '0'));
 }
 
 TEST(Invariant, ParsingIsStrictAndUsesThePoint) {
