@@ -28,7 +28,7 @@
 #include "core/save/CustomPuzzleProgressSaver.h"
 #include "core/save/MainProgressSaver.h"
 #include "core/save/PathCreator.h"
-#include "core/save/SaveFileService.h"
+#include "core/slots/SaveFileService.h"
 #include "core/settings/SettingsService.h"
 #include "core/settings/VolumeService.h"
 #include "core/save/PlayerVariableSaver.h"

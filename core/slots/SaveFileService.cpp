@@ -1,4 +1,4 @@
-#include "core/save/SaveFileService.h"
+#include "core/slots/SaveFileService.h"
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
