@@ -49,7 +49,7 @@ inline bool equal(const Color& x, const Color& y) {
     return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 9.99999944e-11f;
 }
 
-// Component-wise blend, t clamped to 0..1.
+// Component-wise blend; lerp clamps t to 0..1, lerpUnclamped does not.
 inline Color lerpUnclamped(const Color& x, const Color& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
