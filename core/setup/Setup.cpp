@@ -79,6 +79,7 @@
 #include "online/AnalyticsTrackers.h"
 #include "online/ApiService.h"
 #include "online/SessionStats.h"
+#include "platform/headset/Passthrough.h"
 #include "platform/services/PlatformSdk.h"
 #include "platform/xr/XrDevices.h"
 #include "play/ActiveLevelService.h"
@@ -191,7 +192,8 @@ void Setup::CreationList() {
     // 27.
     if (auto* s = _editorService.get()) s->Setup(&state, _pieceCollection.get(), _puzzleLoader.get(), _grid.get());
     // 28. Loads every setting. Passthrough is not the recommended background here.
-    _playerPrefSaver = std::make_unique<PlayerPrefSaver>(state.settings, state.editorModel);
+    _playerPrefSaver =
+        std::make_unique<PlayerPrefSaver>(state.settings, state.editorModel, platform::Passthrough::isRecommended());
     // 29.
     _settingsService = std::make_unique<SettingsService>(state);
     // 30.
@@ -312,7 +314,12 @@ bool Setup::ReadyForSetup() {
     if (!VrUtils::HmdPresent() || state.gameState.setupFinished()) return false;
     const bool handsActive = HandTracking::I() && HandTracking::I()->IsActive();
     if (!ControllersActive() && !handsActive) return false;
-    if (GameState::HasOculusCloudSupport() && !platform::PlatformSdk::isInitialized()) return false;
+    if (GameState::HasOculusCloudSupport() && !platform::PlatformSdk::isInitialized()) {
+        // A failed initialisation will not complete any more: start without the platform.
+        if (!platform::PlatformSdk::initializationFailed()) return false;
+        if (!_platformErrorLogged) engine::log::warning("[Setup] Platform services failed to initialize, starting without them");
+        _platformErrorLogged = true;
+    }
     if (!_progressLoaded || !_mainLoadedSuccesfully || !_customLoadedSuccesfully) return false;
     if (VrUtils::GetHmd() == HMD::undefined) return false;
 

@@ -220,4 +220,5 @@ private:
     float _loadTimeStamp = 0.0f;
     bool _sessionErrorLogged = false;
     bool _anchorErrorLogged = false;
+    bool _platformErrorLogged = false;
 };

@@ -28,6 +28,8 @@ void PassthroughLayer::setColorMapSaturation(float value) {
 
 bool Passthrough::isSupported() { return SimulatedHeadset::current().state().passthroughSupported; }
 
+bool Passthrough::isRecommended() { return SimulatedHeadset::current().state().config.passthroughRecommended; }
+
 PassthroughLayer& Passthrough::layer(LayerKind kind) {
     return SimulatedHeadset::current().state().passthroughLayers[static_cast<int>(kind)];
 }

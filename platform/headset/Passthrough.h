@@ -43,6 +43,8 @@ class Passthrough {
 public:
     enum class LayerKind { Underlay = 0, Reprojected = 1 };
     static bool isSupported();
+    // The headset's answer whether passthrough is recommended as the app's background.
+    static bool isRecommended();
     static PassthroughLayer& layer(LayerKind kind = LayerKind::Underlay);
 };
 

@@ -19,14 +19,19 @@ std::string_view toString(AccountAgeCategory category) {
 void PlatformSdk::initializeAsync(std::function<void(const PlatformMessage<bool>&)> onComplete) {
     SimulatedHeadset& sim = SimulatedHeadset::current();
     const PlatformScript& script = sim.state().platformScript;
-    if (script.initializationThrows) throw std::runtime_error("platform SDK could not start");
+    if (script.initializationThrows) {
+        sim.state().platformInitFailed = true;
+        throw std::runtime_error("platform SDK could not start");
+    }
     sim.scheduler().schedule(script.latencyFrames, [&sim, onComplete = std::move(onComplete)] {
         PlatformMessage<bool> message;
         if (sim.state().platformScript.initializationFails) {
             message.isError = true;
             message.errorMessage = "Platform initialization failed";
+            sim.state().platformInitFailed = true;
         } else {
             sim.state().platformInitialized = true;
+            sim.state().platformInitFailed = false;
             message.data = true;
         }
         if (onComplete) onComplete(message);
@@ -34,6 +39,8 @@ void PlatformSdk::initializeAsync(std::function<void(const PlatformMessage<bool>
 }
 
 bool PlatformSdk::isInitialized() { return SimulatedHeadset::current().state().platformInitialized; }
+
+bool PlatformSdk::initializationFailed() { return SimulatedHeadset::current().state().platformInitFailed; }
 
 namespace {
 template <class T, class Fill>

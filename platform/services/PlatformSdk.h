@@ -32,6 +32,9 @@ public:
     // Starts initialisation; throws std::runtime_error when the SDK cannot even start.
     static void initializeAsync(std::function<void(const PlatformMessage<bool>&)> onComplete);
     static bool isInitialized();
+    // True once an initialisation has ended in failure (it threw or completed with an
+    // error); it stays uninitialised until a later initialisation succeeds.
+    static bool initializationFailed();
     // Both fail (an error message) while the SDK is not initialised.
     static void getLoggedInUser(std::function<void(const PlatformMessage<PlatformUser>&)> onComplete);
     static void getUserAgeCategory(std::function<void(const PlatformMessage<AccountAgeCategory>&)> onComplete);

@@ -62,6 +62,9 @@ struct HeadsetConfig {
     std::vector<float> displayFrequencies{72.0f, 90.0f, 120.0f};
     float displayFrequency = 72.0f;
     bool passthroughSupported = true;
+    // Whether the headset recommends passthrough as the background (set by the player
+    // in the headset's own settings).
+    bool passthroughRecommended = false;
     std::string colorGamut = "Rec2020";
     // Where the anchor store file lives: unset means the engine's persistent data folder
     // (looked up when anchors are first used); an empty path keeps them in memory only.
@@ -186,6 +189,7 @@ struct HeadsetState {
     // Platform services.
     PlatformScript platformScript;
     bool platformInitialized = false;
+    bool platformInitFailed = false;
     bool storeEnabled = false;
     // OpenVR runtime (absent unless scripted).
     bool openVrAvailable = false;

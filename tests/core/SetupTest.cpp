@@ -190,6 +190,36 @@ TEST_F(SetupTest, LoadsThatEndedInErrorDoNotHoldStartUp) {
     }
 }
 
+TEST_F(SetupTest, FailedPlatformInitialisationDoesNotHoldStartUp) {
+    struct Case {
+        const char* what;
+        bool throws;
+        bool fails;
+    } cases[] = {{"initialisation throws", true, false}, {"initialisation completes with an error", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHeadset sim;
+        sim->platformScript().initializationThrows = c.throws;
+        sim->platformScript().initializationFails = c.fails;
+        engine::log::Capture log;
+        StartupWorld game;
+        game.frames(6);
+        EXPECT_TRUE(game.finished());
+        EXPECT_TRUE(log.contains(engine::log::Level::Warning, "[Setup] Platform services failed to initialize"));
+    }
+}
+
+TEST_F(SetupTest, PassthroughSettingDefaultsToTheHeadsetsRecommendation) {
+    for (bool recommended : {false, true}) {
+        platform::HeadsetConfig config;
+        config.passthroughRecommended = recommended;
+        ScopedHeadset sim(config);
+        engine::log::Capture quiet;
+        StartupWorld game;
+        EXPECT_EQ(game.state().settings.passthrough.Get(), recommended);
+    }
+}
+
 TEST_F(SetupTest, StillLoadingSessionOrAnchorsHoldSilently) {
     struct Case {
         const char* what;

@@ -10,7 +10,7 @@
 #include "audio/MusicStateMachine.h"
 #include "audio/PuzzleSongService.h"
 #include "core/framework/StateBehaviourInitializer.h"
-#include "core/save/SaveFileService.h"
+#include "core/slots/SaveFileService.h"
 #include "core/settings/VolumeService.h"
 #include "core/setup/Setup.h"
 #include "core/state/State.h"
