@@ -10,7 +10,7 @@
 #include "core/framework/StateBehaviourInitializer.h"
 #include "core/platform/PlatformSpecificSetup.h"
 #include "core/pools/ObjectPools.h"
-#include "core/save/SaveFileService.h"
+#include "core/slots/SaveFileService.h"
 #include "core/settings/VolumeService.h"
 #include "core/setup/Setup.h"
 #include "devtools/Shortcuts.h"
