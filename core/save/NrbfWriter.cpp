@@ -175,18 +175,18 @@ void NrbfWriter::WriteNode(int index, std::int32_t id) {
     }
 }
 
-void NrbfWriter::WriteMemberValue(const MemberSpec& spec, const Value& value) {
+void NrbfWriter::WriteMemberValue(const MemberSpec& member, const Value& value) {
     switch (value.kind) {
         case Value::Kind::Null:
             Byte(static_cast<std::uint8_t>(RecordType::ObjectNull));
             return;
         case Value::Kind::Int32:
-            if (spec.type != BinaryType::Primitive || spec.primitive != PrimitiveType::Int32)
+            if (member.type != BinaryType::Primitive || member.primitive != PrimitiveType::Int32)
                 throw std::invalid_argument("Int32 value for a member of another type");
             Int32(value.int32);
             return;
         case Value::Kind::Single:
-            if (spec.type != BinaryType::Primitive || spec.primitive != PrimitiveType::Single)
+            if (member.type != BinaryType::Primitive || member.primitive != PrimitiveType::Single)
                 throw std::invalid_argument("Single value for a member of another type");
             Float(value.single);
             return;

@@ -63,7 +63,7 @@ private:
     std::int32_t VisitId(int node, bool& isNew);
     void EnsureLibrary();
     void WriteNode(int node, std::int32_t id);
-    void WriteMemberValue(const MemberSpec& spec, const Value& value);
+    void WriteMemberValue(const MemberSpec& member, const Value& value);
     void WriteReferenceOrString(int node);
     void WriteNulls(std::int32_t count);
 
