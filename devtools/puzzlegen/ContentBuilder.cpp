@@ -61,10 +61,22 @@ std::vector<std::string> colourPieces(const std::vector<VoxelList>& pieces, std:
     return colours;
 }
 
-void writeText(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
+// False, with a line in the report, when the folder cannot be made or the file not written.
+bool writeText(const std::filesystem::path& path, const std::string& text, std::ostream& report) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+        report << "cannot create " << path.parent_path().string() << ": " << ec.message() << "\n";
+        return false;
+    }
     std::ofstream out(path, std::ios::binary);
     out << text;
+    out.close();
+    if (!out) {
+        report << "cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -231,7 +243,8 @@ bool ContentBuilder::build(const std::string& only, bool countSolutions, std::os
 }
 
 bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream& report) const {
-    for (const auto& p : _puzzles) writeText(resources / "Puzzles" / (p.file + ".json"), p.document.toText());
+    for (const auto& p : _puzzles)
+        if (!writeText(resources / "Puzzles" / (p.file + ".json"), p.document.toText(), report)) return false;
     if (!_complete) {
         report << "partial build: stage sets and chords left as they are\n";
         return true;
@@ -298,11 +311,15 @@ bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream&
             chordStages.push_back(cs);
         }
         doc["stages"] = stages;
-        writeText(resources / "StageSets" / (set.at("file").get<std::string>() + ".json"), doc.dump(2) + "\n");
+        if (!writeText(resources / "StageSets" / (set.at("file").get<std::string>() + ".json"), doc.dump(2) + "\n",
+                       report))
+            return false;
         Json chords = Json::object();
         chords["stages"] = chordStages;
         // Compact, as the game's own chord writer writes it.
-        writeText(resources / "PuzzleAudio" / (set.at("chords").get<std::string>() + ".json"), chords.dump());
+        if (!writeText(resources / "PuzzleAudio" / (set.at("chords").get<std::string>() + ".json"), chords.dump(),
+                       report))
+            return false;
     }
     report << "wrote " << _puzzles.size() << " puzzles\n";
     return true;

@@ -31,7 +31,8 @@ public:
     // Builds every puzzle (or those whose file name contains `only`); counts solutions
     // when asked. False when a puzzle cannot be built; the report says which.
     bool build(const std::string& only, bool countSolutions, std::ostream& report);
-    // Writes what `build` made; stage sets and chords only after a full build.
+    // Writes what `build` made; stage sets and chords only after a full build. False, with
+    // the file named in the report, at the first folder or file that cannot be written.
     bool write(const std::filesystem::path& resources, std::ostream& report) const;
 
     const std::vector<BuiltPuzzle>& puzzles() const { return _puzzles; }

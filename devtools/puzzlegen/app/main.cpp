@@ -35,9 +35,15 @@ int main(int argc, char** argv) {
         std::cerr << catalogue << ": " << e.what() << "\n";
         return 1;
     }
-    ContentBuilder builder(std::move(json));
-    const bool built = builder.build(only, solve, std::cout);
-    if (!built) return 1;
-    if (!dryRun && !builder.write(out, std::cout)) return 1;
+    // A catalogue member of the wrong type or missing throws from the reader.
+    try {
+        ContentBuilder builder(std::move(json));
+        const bool built = builder.build(only, solve, std::cout);
+        if (!built) return 1;
+        if (!dryRun && !builder.write(out, std::cout)) return 1;
+    } catch (const std::exception& e) {
+        std::cerr << catalogue << ": " << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }

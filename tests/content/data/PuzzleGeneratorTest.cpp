@@ -133,4 +133,20 @@ TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
     std::filesystem::remove_all(out);
 }
 
+TEST(Catalogue, WritingWhereNoFolderCanBeMadeFailsAndNamesThePlace) {
+    const std::filesystem::path source = TESS_SOURCE_DIR;
+    std::ifstream in(source / "devtools/puzzlegen/catalogue.json");
+    ContentBuilder builder(Json::parse(in, nullptr, true, true));
+    std::ostringstream report;
+    ASSERT_TRUE(builder.build("v1_01_cube", false, report)) << report.str();
+    // A file stands where the resource folder should be.
+    const std::filesystem::path blocked = std::filesystem::temp_directory_path() / "tessorin_content_blocked";
+    std::filesystem::remove_all(blocked);
+    std::ofstream(blocked) << "not a folder";
+    std::ostringstream failure;
+    EXPECT_FALSE(builder.write(blocked, failure));
+    EXPECT_NE(failure.str().find("tessorin_content_blocked"), std::string::npos) << failure.str();
+    std::filesystem::remove_all(blocked);
+}
+
 }  // namespace
