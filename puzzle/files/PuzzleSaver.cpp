@@ -68,7 +68,7 @@ Grid* PuzzleSaver::SceneGrid() const {
     return _grid.get();
 }
 
-void PuzzleSaver::CreateJSONFromScene(const PuzzleDescription& desc) {
+bool PuzzleSaver::CreateJSONFromScene(const PuzzleDescription& desc) {
     if (!_gridSaveReference) ForceSetup();
     if (desc.name) puzzleName = *desc.name;
     if (Grid* grid = SceneGrid())
@@ -80,6 +80,8 @@ void PuzzleSaver::CreateJSONFromScene(const PuzzleDescription& desc) {
     json["grid"] = GetGridJSON();
     json["pieces"] = GetPieces();
 
+    // Written first: the custom list shows no puzzle that is not on the device.
+    if (!SaveToJSON(json)) return false;
     std::shared_ptr<Tessorin::Level> level;
     if (_parser->LevelFromJson(json, level) && level) {
         level->setProgress(Progress::Unlocked);
@@ -88,7 +90,7 @@ void PuzzleSaver::CreateJSONFromScene(const PuzzleDescription& desc) {
             else s->customLevels.AddLevel(level);
         }
     }
-    SaveToJSON(json);
+    return true;
 }
 
 void PuzzleSaver::PositionReferenceTransform() {

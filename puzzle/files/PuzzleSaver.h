@@ -36,7 +36,9 @@ public:
     bool _useOldFormat = false;
 
     void SetupReferenceTransform();
-    void CreateJSONFromScene(const PuzzleDescription& desc);
+    // False (with an error line) when the file could not be written; the custom level
+    // model then stays as it was.
+    bool CreateJSONFromScene(const PuzzleDescription& desc);
     void PositionReferenceTransform();
     engine::Json GetMeta(const PuzzleDescription& desc);
     std::string GetExistingOrNewId();

@@ -303,3 +303,24 @@ TEST(PuzzleSaver, ANameThatCannotBeAFileIsNotWritten) {
     EXPECT_TRUE(CustomPuzzleFiles::List().empty());
     EXPECT_TRUE(log.contains("[PuzzleSaver] Puzzle not saved"));
 }
+
+TEST(PuzzleSaver, APuzzleThatIsNotWrittenIsNotListed) {
+    GameFolder game;
+    EditorScene scene;
+    engine::log::Capture log;
+    PuzzleDescription tooLong;
+    tooLong.name = std::string(300, 'x');
+    EXPECT_FALSE(scene.saver->CreateJSONFromScene(tooLong));
+    EXPECT_TRUE(game.state.customLevels.levels.empty());
+
+    // The folder is a file: the write fails and the list stays empty.
+    const fs::path folder = engine::PersistentData::path() / "CustomPuzzles";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    ASSERT_TRUE(fs::is_regular_file(folder));
+    PuzzleDescription named;
+    named.name = "Tower";
+    EXPECT_FALSE(scene.saver->CreateJSONFromScene(named));
+    EXPECT_TRUE(game.state.customLevels.levels.empty());
+    EXPECT_TRUE(log.contains("[PuzzleSaver] Could not write"));
+}
