@@ -19,6 +19,7 @@
 #include "puzzle/files/CustomPuzzleFiles.h"
 #include "puzzle/files/PuzzleDescription.h"
 #include "puzzle/model/DateTimeUtils.h"
+#include "puzzle/model/JsonUtils.h"
 #include "puzzle/model/Level.h"
 
 namespace {
@@ -30,14 +31,6 @@ DateTime LocalNow() {
     using namespace std::chrono;
     const auto day = local_days(year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday);
     return DateTime(day + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec));
-}
-
-int ToByte(float c) { return static_cast<int>(std::nearbyint(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
-
-std::string HexColor(const engine::Color& c) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    return hex;
 }
 
 // Active piece views below `parent`, parents before children, in sibling order.
@@ -162,7 +155,7 @@ engine::Json& PuzzleSaver::GetPieces(engine::Json& pieces, engine::Transform& pa
         _pieceSaveReference->setPositionAndRotation(_gridSaveReference->position(), _gridSaveReference->rotation());
         pieceTransform.setParent(_gridSaveReference.get(), true);
         engine::Json entry = engine::Json::object();
-        entry["color"] = HexColor(piece->color);
+        entry["color"] = JsonUtils::ColorToHex(piece->color);
         entry["segments"] = GetPieceSegmentsJSON(*piece);
         if (piece->hasMaterial()) entry["material"] = piece->matName;
         if (piece->bevelled) entry["bevelled"] = true;

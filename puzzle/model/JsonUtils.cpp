@@ -1,5 +1,6 @@
 #include "puzzle/model/JsonUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -160,6 +161,17 @@ std::optional<engine::Color> JsonUtils::ColorFromHex(std::string_view text) {
         return std::nullopt;
     }
     return engine::Color{ch[0], ch[1], ch[2], ch[3]};
+}
+
+std::string JsonUtils::ColorToHex(engine::Color c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (float channel : {c.r, c.g, c.b}) {
+        const int byte = static_cast<int>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
+    return out;
 }
 
 std::optional<engine::Color32> JsonUtils::Color32FromJSON(const Json& data) {

@@ -38,6 +38,8 @@ public:
     static engine::Json ColorToJSON(engine::Color c);
     // Hexadecimal RGB, RGBA, RRGGBB or RRGGBBAA without a "#" (alpha 1 when not given).
     static std::optional<engine::Color> ColorFromHex(std::string_view text);
+    // Upper-case RRGGBB, each channel clamped to [0, 1] and rounded half to even; no alpha.
+    static std::string ColorToHex(engine::Color c);
 
     // One number: null reads 0; a number or numeric text must be finite (and, for ints,
     // within 32 bits after truncation toward zero); anything else is refused.

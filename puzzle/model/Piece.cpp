@@ -1,8 +1,8 @@
 #include "puzzle/model/Piece.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <limits>
+
+#include "puzzle/model/JsonUtils.h"
 
 namespace Tessorin {
 
@@ -72,15 +72,9 @@ std::shared_ptr<Piece> Piece::Duplicate() const {
     return copy;
 }
 
-namespace {
-int toByte(float c) { return static_cast<int>(std::nearbyint(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
-}  // namespace
-
 engine::Json Piece::ToJSON() const {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", toByte(color.r), toByte(color.g), toByte(color.b));
     engine::Json json = engine::Json::object();
-    json["color"] = hex;
+    json["color"] = JsonUtils::ColorToHex(color);
     engine::Json segs = engine::Json::array();
     for (const auto& s : segments) segs.push_back(s->ToJSON());
     json["segments"] = std::move(segs);

@@ -84,6 +84,9 @@ TEST(JsonUtils, Writers) {
     EXPECT_EQ(JsonUtils::ColorToJSON({1, 0.5f, 0.1f, 0}), Json::parse(R"({"r": "1", "g": "0.5", "b": "0.1", "a": "0"})"));
     EXPECT_EQ(JsonUtils::QuaternionToJSON(engine::Quaternion(1, 0, -0.5f, 0)),
               Json::parse(R"({"x": "0", "y": "-0.5", "z": "0", "w": "1"})"));
+    // Hex colours: clamped, rounded half to even, alpha dropped; a read colour writes back the same.
+    EXPECT_EQ(JsonUtils::ColorToHex({2, 0.5f, -1, 0}), "FF8000");
+    EXPECT_EQ(JsonUtils::ColorToHex(*JsonUtils::ColorFromHex("1a2B3c80")), "1A2B3C");
 }
 
 TEST(JsonUtils, RotationsAndColoursReadBackWhatIsWritten) {
