@@ -44,7 +44,11 @@ bool CustomPuzzleProgressSaver::LoadAndSetProgress() {
     if (!_progress) return false;
     for (const LevelProgress& record : _progress->levels) {
         auto progress = ProgressFromName(record.progress);
-        if (!progress) return false;
+        if (!progress) {
+            // The next save writes the progress in memory over it; keep what the file held.
+            BinarySaver::KeepAside(GetPath());
+            return false;
+        }
         if (auto level = _state->customLevels.Get(record.id, record.name)) level->setProgress(*progress);
         std::shared_ptr<Tessorin::Level> playtest;
         if (_state->playtestLevels.TryGetLevel(record.id, playtest)) playtest->setProgress(*progress);

@@ -19,7 +19,8 @@ public:
     static std::optional<CustomLevelProgress> LoadAllProgress();
     // Applies the file to the custom and playtest levels and writes it back; a missing
     // file is written fresh. False when the file cannot be read or names an unknown
-    // progress (nothing is written then).
+    // progress (nothing is written then; a file naming an unknown progress is copied
+    // aside first, as an unreadable one is).
     static bool LoadAndSetProgress();
     static void SaveProgress();
 

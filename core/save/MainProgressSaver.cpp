@@ -94,6 +94,8 @@ bool MainProgressSaver::LoadAndSetProgress() {
         if (data->volumeTwo && _state->volumeTwo) ApplyProgressToSet(*data->volumeTwo, *_state->volumeTwo);
     } catch (const std::exception&) {
         engine::log::error("[MainProgressSaver] (LoadAndSetProgress) Error parsing main progress - file likely corrupted");
+        // The start-up writes the progress in memory back at once; keep what the file held.
+        BinarySaver::KeepAside(GetPath());
         return false;
     }
     return true;

@@ -25,7 +25,8 @@ public:
     static void Setup(State& state) { _state = &state; }
     static void MigrateOldSaveIfExists();
     static void SaveProgress();
-    // False only when a main file exists but could not be applied.
+    // False only when a main file exists but could not be applied; such a file is copied
+    // aside (".corrupt") before anything writes over it.
     static bool LoadMainProgressIfExists();
     static void ClearProgress();
     static bool HasMainProgress();

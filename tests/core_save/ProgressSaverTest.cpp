@@ -123,6 +123,19 @@ TEST(MainProgressSaver, UnreadableFileIsKeptBeforeTheStartUpWritesBack) {
     EXPECT_EQ(SaveTestWorld::Bytes(path + ".corrupt"), damaged);
 }
 
+TEST(MainProgressSaver, FileNamingAnUnknownProgressIsKeptBeforeTheStartUpWritesBack) {
+    SaveTestWorld world(2, 2);
+    const std::string path = MainProgressSaver::GetPath();
+    ProgressData data{"1", {}, {}};
+    data.stages.push_back({"a", "Completed", {Record("S0L0", "Done")}});
+    data.stages.push_back({"b", "Completed", {Record("S1L0", "Completed")}});
+    BinarySaver::Save(data, path);
+    const auto before = SaveTestWorld::Bytes(path);
+    EXPECT_FALSE(MainProgressSaver::LoadMainProgressIfExists());
+    MainProgressSaver::SaveProgress();  // what the start-up does next
+    EXPECT_EQ(SaveTestWorld::Bytes(path + ".corrupt"), before);
+}
+
 TEST(MainProgressSaver, BatteryGuard) {
     struct Case {
         float level;
@@ -214,6 +227,9 @@ TEST(CustomPuzzleProgressSaver, UnreadableOrUnknownProgressIsNotWrittenOver) {
     auto before = SaveTestWorld::Bytes(path);
     EXPECT_FALSE(CustomPuzzleProgressSaver::LoadAndSetProgress());
     EXPECT_EQ(SaveTestWorld::Bytes(path), before);
+    // Kept aside too, since the start-up's write-back goes over it.
+    EXPECT_EQ(SaveTestWorld::Bytes(path + ".corrupt"), before);
+    fs::remove(path + ".corrupt");
 
     SaveTestWorld::Write(path, {0, 1, 2});
     engine::log::Capture log;
