@@ -12,6 +12,13 @@ class State;
 class CustomPuzzleProgressSaver {
 public:
     static void Setup(State& state) { _state = &state; }
+    // Start-up going away: drops the state when it is the one held, and the record read
+    // for it, so a later start-up never sees that run's progress.
+    static void Forget(const State& state) {
+        if (_state != &state) return;
+        _state = nullptr;
+        _progress.reset();
+    }
     static std::string GetPath();
     static bool HasProgress();
     static bool HasProgress(const std::string& levelId);

@@ -23,6 +23,10 @@ public:
     static engine::Event<> OnProgressLoaded;
 
     static void Setup(State& state) { _state = &state; }
+    // Start-up going away: drops the state when it is the one held.
+    static void Forget(const State& state) {
+        if (_state == &state) _state = nullptr;
+    }
     static void MigrateOldSaveIfExists();
     static void SaveProgress();
     // False only when a main file exists but could not be applied; such a file is copied

@@ -117,6 +117,10 @@ void Setup::onDestroyed() {
     Dispatcher::ClearRegistrations();
     // The trackers hold the State this component owns.
     Analytics::Clear();
+    if (_state) {
+        MainProgressSaver::Forget(*_state);
+        CustomPuzzleProgressSaver::Forget(*_state);
+    }
     if (State::instance == _state.get()) State::instance = nullptr;
     StaticBehaviour::UseWorld(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "core/save/CustomPuzzleProgressSaver.h"
 #include "editor/EditorAction.h"
 #include "engine/core/Log.h"
 #include "online/Analytics.h"
@@ -283,6 +284,17 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     EXPECT_EQ(Dispatcher::Count(), 0u);
     EXPECT_EQ(Analytics::Count(), 0u);
     EXPECT_EQ(State::instance, nullptr);
+}
+
+TEST_F(SetupTest, DestroyingSetupLeavesNoProgressOfItsRunBehind) {
+    ScopedHeadset sim;
+    engine::log::Capture quiet;
+    { StartupWorld first; }  // writes both progress files of slot 0
+    auto game = std::make_unique<StartupWorld>();
+    ASSERT_TRUE(CustomPuzzleProgressSaver::progress().has_value());
+    game->setup->object().destroy();
+    game->frame();
+    EXPECT_FALSE(CustomPuzzleProgressSaver::progress().has_value());
 }
 
 TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
