@@ -2,6 +2,7 @@
 // pieces, the solution counter counts what it should, and the committed content is what
 // the catalogue generates (so regenerating changes nothing by surprise).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,11 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A folder of this process's own, so runs from several checkouts at once do not meet.
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -119,7 +125,7 @@ TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
     ContentBuilder builder(Json::parse(in, nullptr, true, true));
     std::ostringstream report;
     ASSERT_TRUE(builder.build("", false, report)) << report.str();
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "tessorin_content_regen";
+    const std::filesystem::path out = scratch("tessorin_content_regen");
     std::filesystem::remove_all(out);
     ASSERT_TRUE(builder.write(out, report)) << report.str();
     int compared = 0;
@@ -140,7 +146,7 @@ TEST(Catalogue, WritingWhereNoFolderCanBeMadeFailsAndNamesThePlace) {
     std::ostringstream report;
     ASSERT_TRUE(builder.build("v1_01_cube", false, report)) << report.str();
     // A file stands where the resource folder should be.
-    const std::filesystem::path blocked = std::filesystem::temp_directory_path() / "tessorin_content_blocked";
+    const std::filesystem::path blocked = scratch("tessorin_content_blocked");
     std::filesystem::remove_all(blocked);
     std::ofstream(blocked) << "not a folder";
     std::ostringstream failure;
