@@ -8,9 +8,6 @@ class GameObjectPool : public ObjectPool<engine::SceneObject> {
 public:
     bool _allowUsedLookup = false;
 
-    // False when used lookup is off; otherwise whether a taken object lies at `pos`
-    // (its local position with PoolSpace::Self, else its world position).
-    bool HasObjectInPos(const engine::Vector3& pos, PoolSpace relativeTo) const;
     // Instances made from now on have shadows falling on their mesh renderers, or not.
     void SetTemplateReceiveShadows(bool receive);
 

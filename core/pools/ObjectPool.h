@@ -157,6 +157,20 @@ public:
 
     std::size_t unusedCount() const { return _unused.size(); }
 
+    // Whether a taken object lies at `pos` (its local position with PoolSpace::Self, else
+    // its world position); always false unless UsedLookup() records the taken ones.
+    bool HasObjectInPos(const engine::Vector3& pos, PoolSpace relativeTo) const {
+        if (!UsedLookup()) return false;
+        for (const engine::Ref<T>& u : _used) {
+            const T* item = u.get();
+            if (!item) continue;
+            const engine::Transform& t = item->transform();  // scene objects and components both have one
+            const engine::Vector3 d = (relativeTo == PoolSpace::Self ? t.localPosition() : t.position()) - pos;
+            if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return true;
+        }
+        return false;
+    }
+
     // Diagnostics.
     int __instancesCreated = 0;
     int __inPool = 0;
