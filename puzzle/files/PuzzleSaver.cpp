@@ -50,9 +50,10 @@ void PuzzleSaver::ForceSetup() {
     _parser = std::make_unique<Tessorin::StageSetParser>();
 }
 
+// Made once: set-up may run again (a save before the second wave, then the wave itself).
 void PuzzleSaver::SetupReferenceTransform() {
-    _gridSaveReference = &object().createChild("GridSaveReferenceTransform").transform();
-    _pieceSaveReference = &object().createChild("PieceSaveReferenceTransform").transform();
+    if (!_gridSaveReference) _gridSaveReference = &object().createChild("GridSaveReferenceTransform").transform();
+    if (!_pieceSaveReference) _pieceSaveReference = &object().createChild("PieceSaveReferenceTransform").transform();
 }
 
 Grid* PuzzleSaver::SceneGrid() const {
@@ -62,7 +63,7 @@ Grid* PuzzleSaver::SceneGrid() const {
 }
 
 bool PuzzleSaver::CreateJSONFromScene(const PuzzleDescription& desc) {
-    if (!_gridSaveReference) ForceSetup();
+    if (!IsSetup()) Setup();
     if (desc.name) puzzleName = *desc.name;
     if (Grid* grid = SceneGrid())
         grid->transform().setLocalEulerAngles(MathUtil::RoundEulerToOrtho(grid->transform().localEulerAngles()));

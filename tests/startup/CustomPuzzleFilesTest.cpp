@@ -272,6 +272,21 @@ TEST(PuzzleSaver, ASavedPuzzleIsListedAndReadsBackEqual) {
     EXPECT_EQ(game.state.customLevels.levels.size(), 1u);
 }
 
+TEST(PuzzleSaver, SavingBeforeSetUpSetsItUpOnceAndAgainMakesNoSecondReference) {
+    GameFolder game;
+    EditorScene scene;
+    engine::SceneObject& fresh = scene.world.createObject("LateSaver");
+    PuzzleSaver& saver = fresh.addComponent<PuzzleSaver>();
+    saver._grid = scene.grid;
+    saver._puzzlePosition = scene.position;
+    PuzzleDescription desc;
+    desc.name = "Early";
+    EXPECT_TRUE(saver.CreateJSONFromScene(desc));
+    EXPECT_TRUE(saver.IsSetup());
+    saver.Setup();
+    EXPECT_EQ(fresh.transform().childCount(), 2u);  // one grid and one piece reference
+}
+
 TEST(PuzzleSaver, TheOldCoordinateFormReadsToTheSamePuzzle) {
     GameFolder game;
     EditorScene scene;
