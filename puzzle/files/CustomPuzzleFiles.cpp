@@ -84,6 +84,12 @@ bool CustomPuzzleFiles::Rename(std::string_view originalName, std::string_view n
         engine::log::error("[PuzzleSaver] Cannot rename a puzzle file to an unusable name");
         return false;
     }
+    if (*to == *from) return true;
+    // Moving onto another puzzle's file would lose that puzzle.
+    if (fs::exists(*to, ec)) {
+        engine::log::error("[PuzzleSaver] Cannot rename " + from->string() + ": a puzzle file of that name exists");
+        return false;
+    }
     fs::rename(*from, *to, ec);
     if (ec) {
         engine::log::error("[PuzzleSaver] Could not rename " + from->string() + ": " + ec.message());

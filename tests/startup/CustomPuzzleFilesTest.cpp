@@ -114,6 +114,19 @@ TEST(CustomPuzzleFiles, LookUpsByNameMatchTheExactFileOnly) {
     EXPECT_EQ(fs::path(PuzzleSaver::GetSavePath("pear/plum")).parent_path(), engine::PersistentData::path() / "CustomPuzzles");
 }
 
+TEST(CustomPuzzleFiles, RenamingOntoAnotherPuzzlesFileKeepsBoth) {
+    GameFolder game;
+    engine::log::Capture log;
+    game.write("apple.cube", "apple");
+    game.write("pear.cube", "pear");
+    PuzzleSaver::RenameFile("apple", "pear");
+    EXPECT_TRUE(PuzzleSaver::PuzzleFileExists("apple"));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "a puzzle file of that name exists"));
+    std::ifstream pear(CustomPuzzleFiles::Folder() / "pear.cube");
+    std::string text((std::istreambuf_iterator<char>(pear)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "pear");
+}
+
 TEST(CustomPuzzleLoader, AnEmptyOrMissingFolderIsCreatedAndLeavesNoPuzzles) {
     GameFolder game;
     ASSERT_FALSE(fs::exists(CustomPuzzleFiles::Folder()));
