@@ -8,7 +8,7 @@
 #include "core/focus/GameFocusService.h"
 #include "core/framework/SceneFinder.h"
 #include "core/framework/StateBehaviourInitializer.h"
-#include "core/platform/PlatformSpecificSetup.h"
+#include "core/platform/PlatformSetup.h"
 #include "core/pools/ObjectPools.h"
 #include "core/slots/SaveFileService.h"
 #include "core/settings/VolumeService.h"

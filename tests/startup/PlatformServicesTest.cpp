@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/OculusPlatformService.h"
-#include "core/platform/PlatformSpecificSetup.h"
+#include "core/platform/PlatformSetup.h"
 #include "core/platform/TagSetup.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "core/platform/PlatformSpecificSetup.h"
+#include "core/platform/PlatformSetup.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

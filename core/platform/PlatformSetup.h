@@ -1,3 +1,4 @@
+// The platform set-up component, PlatformSpecificSetup.
 // Adapts rendering to the headset when the scene starts: mobile lighting, the eye-texture
 // scale (1.0 on Oculus headsets running above 100 Hz, else 1.1) and the quality level
 // (0 on the newer standalone headsets, 1 elsewhere). Acts once, in its first frame.
