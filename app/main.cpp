@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/setup/Setup.h"
+#include "scene/Setup.h"
 #include "core/state/State.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,7 @@
 #include "engine/io/Web.h"
 #include "platform/sim/HeadsetFrameDriver.h"
 #include "platform/sim/SimulatedHeadset.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/StageSet.h"
 #include "scene/GameScene.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/StageSet.h"
 
 namespace {
 

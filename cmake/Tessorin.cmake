@@ -11,44 +11,24 @@ function(tess_find_dependencies)
   pkg_check_modules(CURL REQUIRED IMPORTED_TARGET GLOBAL libcurl)
 endfunction()
 
-# Adds each listed folder that has a CMakeLists.txt.
-function(tess_add_areas)
-  foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
+# Every .cpp under `dir`, leaving out sub-folders that hold a CMakeLists.txt of their own
+# (each of those is a target of its own).
+function(tess_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${sub}/")
   endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Adds every direct sub-folder of `root` that has a CMakeLists.txt, in name order.
-function(tess_add_area_tree root)
-  file(GLOB children RELATIVE ${CMAKE_SOURCE_DIR}/${root} ${CMAKE_SOURCE_DIR}/${root}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${root}/${child}/CMakeLists.txt)
-      add_subdirectory(${root}/${child})
-    endif()
-  endforeach()
-endfunction()
-
-# tess_library(<name> [DIRS dir...] [EXCLUDE dir...] [DEPS target...])
-# A static library of every .cpp under the given folders (default: the current one),
-# leaving out those under EXCLUDE; header-only when there is none. Includes are written
-# from the repository root.
+# tess_library(<name> [DEPS target...])
+# A static library of the current folder's sources (header-only when there is none).
+# Includes are written from the repository root.
 function(tess_library name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
-  if(NOT A_DIRS)
-    set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  set(sources)
-  foreach(dir ${A_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  foreach(dir ${A_EXCLUDE})
-    get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    list(FILTER sources EXCLUDE REGEX "^${dir}/")
-  endforeach()
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -60,20 +40,13 @@ function(tess_library name)
   endif()
 endfunction()
 
-# tess_test(<name> [DIRS dir...] [DEPS target...])
-# One GoogleTest executable of every .cpp under the folders (default: the current one),
+# tess_test(<name> [DEPS target...])
+# One GoogleTest executable of the current folder's sources,
 # registered with CTest. Tests find the repository and the shared folder through
 # TESS_SOURCE_DIR and TESS_SHARED_DIR.
 function(tess_test name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
-  if(NOT A_DIRS)
-    set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  set(sources)
-  foreach(dir ${A_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

@@ -10,7 +10,7 @@
 #include "input/InputManager.h"
 #include "input/InputService.h"
 #include "input/RecalibrationService.h"
-#include "input/VrUtils.h"
+#include "core/headset/VrUtils.h"
 
 engine::Ref<Tessorin::InputManager> Tessorin::InputManager::_instance;
 

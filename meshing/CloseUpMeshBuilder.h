@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/math/Types.h"
-#include "puzzle/model/Piece.h"
+#include "core/puzzle/Piece.h"
 
 class CloseUpMeshBuilder {
 public:

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/math/Types.h"
-#include "puzzle/model/Piece.h"
+#include "core/puzzle/Piece.h"
 
 class PieceMeshGen {
 public:

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "meshing/CloseUpMeshBuilder.h"
 #include "meshing/MeshGeometry.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 using engine::Vector3;
 using engine::Vector3Int;

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/math/Types.h"
-#include "puzzle/model/Piece.h"
+#include "core/puzzle/Piece.h"
 
 class PieceMeshGen2 {
 public:

@@ -3,7 +3,7 @@
 // tracker forwards nothing to it; keys are never logged.
 #pragma once
 
-#include "online/IAnalyticsTracker.h"
+#include "core/analytics/IAnalyticsTracker.h"
 
 class State;
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "puzzle/model/JsonUtils.h"
+#include "core/puzzle/JsonUtils.h"
 
 using engine::Json;
 

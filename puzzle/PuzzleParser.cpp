@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "meshing/PieceMeshGen.h"
 #include "meshing/PieceMeshGen2.h"
-#include "puzzle/model/DateTimeUtils.h"
-#include "puzzle/model/JsonUtils.h"
+#include "core/puzzle/DateTimeUtils.h"
+#include "core/puzzle/JsonUtils.h"
 
 using engine::Json;
 using engine::Vector3;

@@ -11,7 +11,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/math/Bounds.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace Tessorin {
 

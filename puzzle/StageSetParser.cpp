@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "puzzle/Loading.h"
-#include "puzzle/model/JsonUtils.h"
+#include "core/puzzle/JsonUtils.h"
 
 using engine::Json;
 

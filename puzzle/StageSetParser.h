@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/io/Json.h"
 #include "puzzle/PuzzleParser.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/StageSet.h"
 
 namespace Tessorin {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 class GameState;
 

@@ -10,7 +10,7 @@
 #include "engine/io/Prefs.h"
 #include "ui/CameraFader.h"
 #include "ui/LanguageService.h"
-#include "ui/Localisation.h"
+#include "core/localisation/Localisation.h"
 #include "ui/MenuService.h"
 
 void CameraFader::Setup(GameState* gameState) {

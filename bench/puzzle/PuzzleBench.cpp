@@ -12,7 +12,7 @@
 #include "meshing/PieceMeshGen.h"
 #include "meshing/PieceMeshGen2.h"
 #include "puzzle/StageSetParser.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};

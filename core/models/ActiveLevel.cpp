@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/Stage.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/Stage.h"
+#include "core/puzzle/StageSet.h"
 
 void ActiveLevel::setStageSet(std::shared_ptr<Tessorin::StageSet> value) {
     if (value == _stageSet) return;

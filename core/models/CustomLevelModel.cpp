@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 void CustomLevelModel::AddLevel(LevelPtr level) {
     levels.push_back(std::move(level));

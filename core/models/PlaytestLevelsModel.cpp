@@ -1,6 +1,6 @@
 #include "core/models/PlaytestLevelsModel.h"
 
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 void PlaytestLevelsModel::AddLevel(LevelPtr level) {
     levels.push_back(level);

@@ -1,6 +1,6 @@
 #include "core/pools/ObjectPools.h"
 
-#include "input/VrUtils.h"
+#include "core/headset/VrUtils.h"
 
 engine::Ref<ObjectPools> ObjectPools::_instance;
 

@@ -12,7 +12,7 @@
 #include "core/pools/PieceVruiViewPool.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 class ObjectPools : public engine::Behaviour {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 class PoolBase : public engine::Behaviour {
 public:

@@ -8,7 +8,7 @@
 #include "core/save/ProgressRecordBuilder.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 State* CustomPuzzleProgressSaver::_state = nullptr;
 std::optional<CustomLevelProgress> CustomPuzzleProgressSaver::_progress;

@@ -13,8 +13,8 @@
 #include "core/state/GameState.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/StageSet.h"
 
 namespace fs = std::filesystem;
 

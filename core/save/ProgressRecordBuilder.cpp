@@ -3,8 +3,8 @@
 #include "core/models/CustomLevelModel.h"
 #include "core/models/PlaytestLevelsModel.h"
 #include "engine/io/Device.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/StageSet.h"
 
 namespace {
 std::vector<StageProgress> Stages(const Tessorin::StageSet* set) {

@@ -5,8 +5,8 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "core/state/State.h"
-#include "online/Analytics.h"
-#include "online/AnalyticsEvents.h"
+#include "core/analytics/Analytics.h"
+#include "core/analytics/AnalyticsEvents.h"
 
 namespace {
 template <class T>

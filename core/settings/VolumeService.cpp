@@ -8,8 +8,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Invariant.h"
-#include "online/Analytics.h"
-#include "online/AnalyticsEvents.h"
+#include "core/analytics/Analytics.h"
+#include "core/analytics/AnalyticsEvents.h"
 
 namespace {
 void Track(const char* eventName, float value) {

@@ -1,6 +1,6 @@
 #include "core/state/State.h"
 
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/StageSet.h"
 
 State* State::instance = nullptr;
 

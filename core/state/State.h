@@ -25,7 +25,7 @@
 #include "core/models/UserModel.h"
 #include "core/state/DataSet.h"
 #include "core/state/GameState.h"
-#include "puzzle/model/DlcStageSet.h"
+#include "core/puzzle/DlcStageSet.h"
 
 namespace Tessorin {
 class StageSet;

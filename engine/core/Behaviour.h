@@ -11,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/Routine.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

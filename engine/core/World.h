@@ -20,9 +20,9 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
-#include "engine/time/Clock.h"
-#include "engine/time/DelayedCalls.h"
-#include "engine/time/RoutineScheduler.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

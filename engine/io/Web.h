@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/io/WebRequest.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

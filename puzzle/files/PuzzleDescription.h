@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/base/Globals.h"
-#include "puzzle/model/Difficulty.h"
+#include "core/puzzle/Difficulty.h"
 
 class PuzzleDescription {
 public:

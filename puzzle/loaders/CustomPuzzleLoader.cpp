@@ -7,7 +7,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
 #include "puzzle/files/CustomPuzzleFiles.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 CustomPuzzleLoader::CustomPuzzleLoader(State& state) : _state(state) {
     PopulateCustomPuzzles();

@@ -9,7 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/io/Web.h"
 #include "puzzle/StageSetParser.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 PlaytestPuzzleLoader::PlaytestPuzzleLoader(State& state, std::string_view puzzleSet, Tessorin::StageSetParser& parser)
     : _state(state), _parser(parser) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 class State;
 namespace Tessorin {

@@ -11,7 +11,7 @@
 #include "core/save/CustomPuzzleProgressSaver.h"
 #include "editor/EditorAction.h"
 #include "engine/core/Log.h"
-#include "online/Analytics.h"
+#include "core/analytics/Analytics.h"
 #include "engine/io/Resources.h"
 #include "tests/core/StartupWorld.h"
 

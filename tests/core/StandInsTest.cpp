@@ -18,10 +18,10 @@
 #include "engine/io/Resources.h"
 #include "menus/ActionController.h"
 #include "menus/WaitForUserRestoreChoiceState.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/Piece.h"
-#include "puzzle/model/Stage.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/Piece.h"
+#include "core/puzzle/Stage.h"
+#include "core/puzzle/StageSet.h"
 
 namespace {
 

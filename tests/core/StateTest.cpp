@@ -6,9 +6,9 @@
 
 #include "core/state/State.h"
 #include "engine/core/Log.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/Stage.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/Stage.h"
+#include "core/puzzle/StageSet.h"
 
 namespace {
 

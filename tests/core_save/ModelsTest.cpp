@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PersistentData.h"
 #include "engine/io/Prefs.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/Analytics.h"
+#include "core/analytics/Analytics.h"
 
 class RecordingTracker : public IAnalyticsTracker {
 public:

@@ -9,7 +9,7 @@
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "core/save/BinarySaver.h"
-#include "core/slots/SaveFileService.h"
+#include "flows/slots/SaveFileService.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "menus/IntroService.h"

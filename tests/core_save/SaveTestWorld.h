@@ -17,8 +17,8 @@
 #include "core/state/State.h"
 #include "engine/io/Device.h"
 #include "engine/io/PersistentData.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/StageSet.h"
 
 struct SaveTestWorld {
     engine::TempPersistentData folder;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace shapes {
 

@@ -7,9 +7,9 @@
 #include "engine/io/PersistentData.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
-#include "online/Analytics.h"
+#include "core/analytics/Analytics.h"
 #include "online/AnalyticsTrackers.h"
-#include "online/SessionStats.h"
+#include "core/analytics/SessionStats.h"
 #include "platform/services/AnalyticsClients.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
-#include "puzzle/model/DateTimeUtils.h"
-#include "puzzle/model/JsonUtils.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/StageCollection.h"
-#include "puzzle/model/StageSet.h"
+#include "core/puzzle/DateTimeUtils.h"
+#include "core/puzzle/JsonUtils.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/StageCollection.h"
+#include "core/puzzle/StageSet.h"
 
 using engine::Json;
 using engine::Vector3Int;

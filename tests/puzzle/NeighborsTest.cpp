@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/model/CoordinateNeighbors.h"
-#include "puzzle/model/Level.h"
-#include "puzzle/model/Vector3IntExtentionMethods.h"
+#include "core/puzzle/CoordinateNeighbors.h"
+#include "core/puzzle/Level.h"
+#include "core/puzzle/Vector3IntExtentionMethods.h"
 
 using engine::Vector3Int;
 using Tessorin::Cell;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "puzzle/StageSetParser.h"
-#include "puzzle/model/DateTimeUtils.h"
+#include "core/puzzle/DateTimeUtils.h"
 
 using engine::Json;
 using engine::Vector3;

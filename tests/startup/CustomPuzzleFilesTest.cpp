@@ -22,9 +22,9 @@
 #include "play/PuzzlePosition.h"
 #include "puzzle/files/CustomPuzzleFiles.h"
 #include "puzzle/files/PuzzleDescription.h"
-#include "puzzle/files/PuzzleSaver.h"
+#include "editor/PuzzleSaver.h"
 #include "puzzle/loaders/CustomPuzzleLoader.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 // platform allowed; the platform set-up picks render scale and quality per headset.
 #include <gtest/gtest.h>
 
-#include "core/platform/OculusPlatformService.h"
-#include "core/platform/PlatformSetup.h"
-#include "core/platform/TagSetup.h"
+#include "flows/platform/OculusPlatformService.h"
+#include "flows/platform/PlatformSetup.h"
+#include "flows/platform/TagSetup.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +12,7 @@
 #include "engine/io/Device.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
-#include "input/VrUtils.h"
+#include "core/headset/VrUtils.h"
 #include "menus/ReadableTip.h"
 #include "platform/sim/SimulatedHeadset.h"
 #include "platform/xr/XrDevices.h"

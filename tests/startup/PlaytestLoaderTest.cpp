@@ -16,7 +16,7 @@
 #include "engine/io/Web.h"
 #include "puzzle/StageSetParser.h"
 #include "puzzle/loaders/PlaytestPuzzleLoader.h"
-#include "puzzle/model/Level.h"
+#include "core/puzzle/Level.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST(PlaytestPuzzleLoader, WithoutAHostSettingNothingIsSent) {
 #include "engine/core/SceneObject.h"
 #include "engine/io/Resources.h"
 #include "menus/LevelViewVrui.h"
-#include "puzzle/loaders/DlcPuzzleService.h"
+#include "flows/packs/DlcPuzzleService.h"
 
 TEST(DlcPuzzleService, ReadsThePackOnceFillsItsMenuAndFinishesEveryRun) {
     PlaytestWorld w;

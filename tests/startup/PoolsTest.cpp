@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "input/VrUtils.h"
+#include "core/headset/VrUtils.h"
 #include "platform/sim/SimulatedHeadset.h"
 #include "play/GridCell.h"
 

@@ -1,0 +1,48 @@
+# The one table of layers, lowest first. Each entry is a folder that is one library;
+# entries joined by commas are peers on one layer. A folder may include its own files and
+# those of the layers below it, never a layer above nor a peer. The build adds the folders
+# in this order and the include check reads the same table.
+set(TESS_LAYERS
+  engine/math
+  engine/core
+  engine/io
+  "engine/physics,engine/render,engine/audio"
+  platform
+  core
+  meshing
+  puzzle
+  input
+  play
+  ui
+  menus
+  audio
+  mixed_reality
+  editor
+  online
+  devtools
+  devtools/puzzlegen
+  flows
+  scene
+  app)
+
+# Test and benchmark folders with the layer each one tests: it may include that layer and
+# below, and test folders of that layer and below.
+set(TESS_TEST_LAYERS
+  tests/engine_math=engine/math
+  tests/engine_core=engine/core
+  tests/engine_io=engine/io
+  tests/engine_physics=engine/physics
+  tests/engine_render=engine/render
+  tests/engine_audio=engine/audio
+  tests/platform=platform
+  tests/core_base=core
+  tests/meshing=meshing
+  tests/puzzle=puzzle
+  tests/online=online
+  tests/content=devtools/puzzlegen
+  tests/core_save=flows
+  tests/core=scene
+  tests/startup=scene
+  bench/engine_core=engine/core
+  bench/engine_physics=engine/physics
+  bench/puzzle=puzzle)

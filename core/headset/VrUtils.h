@@ -1,0 +1,32 @@
+// Which VR runtime and headset model the game runs on, whether a headset is worn and a
+// controller tracked. Detection is fixed to the headset maker's runtime: GetSDK() is
+// always oculus and GetHmd() maps the runtime's headset type to a quest model.
+// Static state only; Initialize() runs once per run.
+#pragma once
+
+#include <string>
+
+#include "core/types/Hand.h"
+#include "core/headset/HMD.h"
+
+class VrUtils {
+public:
+    VrUtils() = delete;
+
+    // Subscribes to device connections, handles the devices present now, logs what it found.
+    static void Initialize();
+    static SDK GetSDK();
+    static HMD GetHmd();
+    // The head device's name, or the graphics device name when there is none.
+    static std::string GetHmdRaw();
+    // A head device is there and its user-presence feature can be read (its value is not looked at).
+    static bool HmdPresent();
+    // The hand's controller reports a non-zero local position and velocity.
+    static bool ControllerTracking(Hand hand);
+    static bool SupportsHandTracking();
+    static bool IsOculusHmd();
+    static bool IsMobileHmd();
+
+    // Forgets the run's detection, for tests that start the game again.
+    static void ResetForTests();
+};
