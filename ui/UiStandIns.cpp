@@ -3,6 +3,7 @@
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "core/localisation/Localisation.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,7 +11,6 @@
 #include "engine/io/Prefs.h"
 #include "ui/CameraFader.h"
 #include "ui/LanguageService.h"
-#include "core/localisation/Localisation.h"
 #include "ui/MenuService.h"
 
 void CameraFader::Setup(GameState* gameState) {
@@ -41,22 +41,6 @@ engine::Routine CameraFader::FadeOut() {
         const float t = (world().clock().unscaledTime() - start) / FadeDuration;
         _opacity = t >= 1.0f ? 1.0f : t;
     }
-}
-
-std::string Localisation::GetLocalisedValue(std::string_view key) {
-    if (key.empty()) return "STRING_KEY_EMPTY";
-    return std::string(key);
-}
-
-engine::Event<>& Localisation::OnLanguageChanged() {
-    static engine::Event<> changed;
-    return changed;
-}
-
-void Localisation::setLanguage(Language language) {
-    if (language == _language) return;
-    _language = language;
-    OnLanguageChanged().fire();
 }
 
 LanguageService::LanguageService() {
