@@ -1,7 +1,7 @@
 // The game executable, headless on the simulated headset (worn, controllers tracked): it
 // builds the game scene, steps the world at 72 Hz until start-up has finished, logs what
 // content was loaded and exits. `--frames N` keeps the game running N frames longer.
-// Exit code 1 when start-up does not finish within two minutes of game frames.
+// Exit code 1 when start-up fails or does not finish within two minutes of game frames.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -73,16 +73,19 @@ int main(int argc, char** argv) {
         engine::World world;
         platform::HeadsetFrameDriver driver(world);
         GameScene scene = GameScene::Build(world);
-        State* state = scene.setup->state();
+        Setup& setup = *scene.setup;
         long frames = 0;
-        while (!state->gameState.setupFinished() && !engine::Application::quitRequested() &&
-               frames < kStartupFrameLimit) {
+        while (!setup.failed() && !setup.state()->gameState.setupFinished() &&
+               !engine::Application::quitRequested() && frames < kStartupFrameLimit) {
             frame(world);
             ++frames;
         }
-        if (state->gameState.setupFinished()) {
+        if (setup.failed()) {
+            engine::log::error("[Main] Start-up failed: the game scene is not wired");
+            code = 1;
+        } else if (setup.state()->gameState.setupFinished()) {
             engine::log::info("[Main] Start-up finished after " + std::to_string(frames) + " frames");
-            logContent(*state);
+            logContent(*setup.state());
             for (long i = 0; i < extraFrames && !engine::Application::quitRequested(); ++i) frame(world);
         } else if (!engine::Application::quitRequested()) {
             engine::log::error("[Main] Start-up did not finish within " + std::to_string(frames) + " frames");

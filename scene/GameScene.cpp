@@ -143,7 +143,8 @@ bool GameScene::LoadContent(Setup& setup) {
     return ok;
 }
 
-GameScene GameScene::Build(engine::World& world, const PoolSizes& sizes) {
+GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
+    const PoolSizes& sizes = overrides.pools;
     GameScene scene;
     StoreTemplates(world);
 
@@ -290,6 +291,7 @@ GameScene GameScene::Build(engine::World& world, const PoolSizes& sizes) {
     s._objectPools = &pools;
     s._stageDebugger = &Add<StageSetDebugger>(world, "StageSetDebugger");
     s._stateDebugger = &Add<StateDebugger>(world, "StateDebugger");
+    if (overrides.beforeStart) overrides.beforeStart(s);
     root.setActive(true);
     return scene;
 }

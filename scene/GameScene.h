@@ -5,6 +5,7 @@
 // The world owns everything built; the returned handles are borrowed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -28,9 +29,17 @@ struct GameScene {
             pieceListEntries = 12;
     };
 
+    // What a caller changes of the scene: the pool sizes, and `beforeStart`, which gets the
+    // wired Setup (content and references) just before the Setup object is activated.
+    struct Overrides {
+        PoolSizes pools;
+        std::function<void(Setup&)> beforeStart;
+    };
+
     // The packaged content start-up reads; false (with an error line) for what is missing.
     static bool LoadContent(Setup& setup);
-    // Builds the scene into `world` and creates the Setup component.
-    static GameScene Build(engine::World& world, const PoolSizes& sizes);
-    static GameScene Build(engine::World& world) { return Build(world, PoolSizes{}); }
+    // Builds the scene into `world` and creates the Setup component, which runs the
+    // creation list (or stops with errors when a reference is missing: Setup::failed()).
+    static GameScene Build(engine::World& world, const Overrides& overrides);
+    static GameScene Build(engine::World& world) { return Build(world, Overrides{}); }
 };

@@ -14,6 +14,7 @@
 
 #include <locale>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/ChordPopulator.h"
@@ -111,7 +112,76 @@ constexpr float kSaveWarningSeconds = 15.0f;
 Setup::Setup() = default;
 Setup::~Setup() = default;
 
-void Setup::onCreated() { CreationList(); }
+void Setup::onCreated() {
+    if (!ReferencesWired()) {
+        engine::log::error("[Setup] Start-up stopped: the scene is missing references");
+        _failed = true;
+        return;
+    }
+    CreationList();
+}
+
+bool Setup::ReferencesWired() const {
+    const std::pair<const char*, bool> references[] = {
+        {"startWarning", bool(startWarning)},
+        {"_gridMat", _gridMat != nullptr},
+        {"_puzzleLoader", bool(_puzzleLoader)},
+        {"_grid", bool(_grid)},
+        {"_introService", bool(_introService)},
+        {"_inputManager", bool(_inputManager)},
+        {"_controllerSetup", bool(_controllerSetup)},
+        {"_cameraFader", bool(_cameraFader)},
+        {"_player", bool(_player)},
+        {"_puzzleMovement", bool(_puzzleMovement)},
+        {"_piecePositionService", bool(_piecePositionService)},
+        {"_puzzelPosition", bool(_puzzelPosition)},
+        {"_menuService", bool(_menuService)},
+        {"_menuGroup", bool(_menuGroup)},
+        {"_calibration", bool(_calibration)},
+        {"_recalibrationService", bool(_recalibrationService)},
+        {"_puzzleSongService", bool(_puzzleSongService)},
+        {"_volumeService", bool(_volumeService)},
+        {"_saveFileService", bool(_saveFileService)},
+        {"_creditSong", bool(_creditSong)},
+        {"_optionsService", bool(_optionsService)},
+        {"_musicStateMachine", bool(_musicStateMachine)},
+        {"_spectatorCam", bool(_spectatorCam)},
+        {"_mixedRealityCamService", bool(_mixedRealityCamService)},
+        {"_colorThemeService", bool(_colorThemeService)},
+        {"_handTrackingDisclaimerService", bool(_handTrackingDisclaimerService)},
+        {"_handOverlapService", bool(_handOverlapService)},
+        {"_editorService", bool(_editorService)},
+        {"_passthroughService", bool(_passthroughService)},
+        {"_undoService", bool(_undoService)},
+        {"_sceneService", bool(_sceneService)},
+        {"_uiAngleService", bool(_uiAngleService)},
+        {"_sessionService", bool(_sessionService)},
+        {"_spatialAnchorService", bool(_spatialAnchorService)},
+        {"_spawnTitleStep", bool(_spawnTitleStep)},
+        {"_sceneCollisionService", bool(_sceneCollisionService)},
+        {"_stateBehaviourInitializer", bool(_stateBehaviourInitializer)},
+        {"_pieceCollection", bool(_pieceCollection)},
+        {"_saveFilePresenter", bool(_saveFilePresenter)},
+        {"_levelViewVrui", bool(_levelViewVrui)},
+        {"_levelViewVruiVol2", bool(_levelViewVruiVol2)},
+        {"_warningMenu", bool(_warningMenu)},
+        {"_keyboardController", bool(_keyboardController)},
+        {"editorController", bool(editorController)},
+        {"communityPuzzleController", bool(communityPuzzleController)},
+        {"_focusService", bool(_focusService)},
+        {"_shortCuts", bool(_shortCuts)},
+        {"_objectPools", bool(_objectPools)},
+        {"_stageDebugger", bool(_stageDebugger)},
+        {"_stateDebugger", bool(_stateDebugger)},
+    };
+    bool wired = true;
+    for (const auto& [name, present] : references) {
+        if (present) continue;
+        engine::log::error(std::string("[Setup] Scene reference missing: ") + name);
+        wired = false;
+    }
+    return wired;
+}
 
 void Setup::onDestroyed() {
     Dispatcher::ClearRegistrations();
@@ -125,150 +195,129 @@ void Setup::onDestroyed() {
     StaticBehaviour::UseWorld(nullptr);
 }
 
-// The fixed order below is also the order of command handlers and of subscribers to the
-// shared events. Steps whose service does not exist yet are marked where they belong.
+// Services register their command handlers and subscribe to the shared events in the order
+// of this list, and code elsewhere relies on that order:
+//   GameState.modeChanged: EditorService, InputService, UndoService
+//   ActiveLevel.onLevelOpened: GameModeService, MenuService, SessionService
+//   ActiveLevel.onActiveLevelChanged: GameModeService, SessionService
+//   ActiveLevel.onActiveLevelCompleted: MenuService, PuzzleSongService
+//   Grid.OnGridComplete: ActiveLevelService, MenuService, PieceCollection
+// Each step says what it needs done before it; a step that says nothing of order needs
+// only the State.
 void Setup::CreationList() {
     StaticBehaviour::UseWorld(&world());
 
-    // 1. Number and date texts never depend on the machine.
+    // First: every number and date text after this is independent of the machine.
     std::locale::global(std::locale::classic());
-    // 2.
+    // Before the start log, which names the headset and runtime it finds.
     VrUtils::Initialize();
-    // 3.
+    // Before the first analytics event, which carries the session id.
     SessionStats::I().SetSessionStartValues();
-    // 4.
+    // Before anything plays a note: publishes the three instruments.
     SamplerWrapper samplers(piano, pianoMuffled, pianoOutOfGrid);
-    // 5. The main campaign.
+
+    // The main campaign with its chords, before the State that holds it.
     _stageSetParser = std::make_unique<Tessorin::StageSetParser>();
     _stageSet = _stageSetParser->StageSetFromText(dataSet.stageSet);
-    // 6.
     _chordPopulator = std::make_unique<ChordPopulator>();
     _chordPopulator->PopulateNotes(_stageSet.get());
-    // 7.
+
+    // Every step below reads or writes the State.
     _state = std::make_unique<State>();
     State& state = *_state;
     state.dataSet = &dataSet;
     state.mainStageSet = _stageSet;
     State::instance = _state.get();
-    // 8.
     if (auto text = engine::Resources::loadText("BuildInfo")) {
         int buildNumber = 0;
         if (engine::invariant::parseInt(*text, buildNumber)) state.gameState.buildNumber = buildNumber;
     }
-    // 9.
     state.activeLevel.setStageSet(_stageSet);
-    // 10.
+    // Volume two through the same parser and populator as the main set.
     state.volumeTwo = _stageSetParser->StageSetFromText(volumeTwoSet);
     _chordPopulator->PopulateNotes(state.volumeTwo.get());
-    // 11.
     StartLog();
-    // 12.
     SetupPlatformUser(GameState::platform);
-    // 13. The loader group is a member.
-    // 14.
+
+    // The loaders. The playtest loader reads through the main set's parser.
     _customPuzzleLoader = std::make_unique<CustomPuzzleLoader>(state);
-    // 15.
     _playtestPuzzleLoader = std::make_unique<PlaytestPuzzleLoader>(state, testPuzzles, *_stageSetParser);
-    // 16.
     _languageService = std::make_unique<LanguageService>();
-    // 17.
+    // Before the cloud saves, which move the save folder it owns.
     _pathCreator = std::make_unique<PathCreator>(state);
-    // 18.
+    // Before the credit song, the editor controller and the title step, which are handed it.
     _staticPuzzleLoader = std::make_unique<StaticPuzzleLoader>(_puzzleLoader.get(), state.activeLevel, state.gameState,
                                                                _puzzelPosition.get());
-    // 19. Finishes inside its construction.
+    // The loader group's one member; it finishes inside its construction.
     _cloudSaveService = std::make_unique<CloudSaveService>(state);
     _group.AddLoader(*_cloudSaveService);
-    // 20.
-    if (auto* s = _spatialAnchorService.get()) s->Setup(&state);
-    // 21.
-    if (auto* s = _focusService.get()) s->Setup(&state.gameState);
-    // 22.
-    if (auto* s = _cameraFader.get()) s->Setup(&state.gameState);
-    // 23.
+    // Before the session service, which is handed it.
+    _spatialAnchorService->Setup(&state);
+    _focusService->Setup(&state.gameState);
+    // Blackens the view, which the fade-in started last opens again.
+    _cameraFader->Setup(&state.gameState);
+    // First to hear a level opened and the active level changed.
     _gameModeService = std::make_unique<GameModeService>(state, _puzzleLoader.get());
-    // 24.
+    // First to hear the grid completed.
     _activeLevelService = std::make_unique<ActiveLevelService>(_puzzleLoader.get(), _grid.get(), state);
-    // 25.
-    if (auto* s = _shortCuts.get()) s->Setup();
-    // 26.
-    if (auto* s = _menuService.get()) s->Setup(&state, _menuGroup.get(), _grid.get());
-    // 27.
-    if (auto* s = _editorService.get()) s->Setup(&state, _pieceCollection.get(), _puzzleLoader.get(), _grid.get());
-    // 28. Loads every setting. Passthrough is not the recommended background here.
+    _shortCuts->Setup();
+    // After the game mode and the active level: second to hear a level opened and the grid
+    // completed, first to hear a level completed.
+    _menuService->Setup(&state, _menuGroup.get(), _grid.get());
+    // First to hear the mode changed.
+    _editorService->Setup(&state, _pieceCollection.get(), _puzzleLoader.get(), _grid.get());
+    // Loads every setting; every step below that reads a setting comes after it. Passthrough
+    // is not the recommended background here.
     _playerPrefSaver =
         std::make_unique<PlayerPrefSaver>(state.settings, state.editorModel, platform::Passthrough::isRecommended());
-    // 29.
     _settingsService = std::make_unique<SettingsService>(state);
-    // 30.
-    if (auto* s = _calibration.get()) s->Setup(&state);
-    // 31.
-    if (auto* s = _recalibrationService.get()) s->Setup(&state);
-    // 32.
-    if (auto* s = _creditSong.get()) s->Setup(&state, _staticPuzzleLoader.get());
-    // 33.
+    _calibration->Setup(&state);
+    _recalibrationService->Setup(&state);
+    _creditSong->Setup(&state, _staticPuzzleLoader.get());
+    // After the editor service: second to hear the mode changed.
     _inputService = std::make_unique<InputService>(state);
-    // 34.
-    if (auto* s = _colorThemeService.get()) s->Setup(&state);
-    // 35.
-    if (auto* s = _optionsService.get()) s->Setup(&state);
-    // 36.
-    if (auto* s = _volumeService.get()) s->Setup(state.settings);
-    // 37.
-    if (auto* s = _musicStateMachine.get()) s->Setup(_pieceCollection.get(), _grid.get());
-    // 38.
-    if (auto* s = _spectatorCam.get()) s->Setup(&state.spectatorCam);
-    // 39.
-    if (auto* s = _mixedRealityCamService.get()) s->Setup(&state);
-    // 40.
-    if (auto* s = _handOverlapService.get()) s->Setup(&state.gameState);
-    // 41.
+    _colorThemeService->Setup(&state);
+    // After the settings loader: applies every setting.
+    _optionsService->Setup(&state);
+    // After the settings loader: applies the three volumes.
+    _volumeService->Setup(state.settings);
+    _musicStateMachine->Setup(_pieceCollection.get(), _grid.get());
+    _spectatorCam->Setup(&state.spectatorCam);
+    _mixedRealityCamService->Setup(&state);
+    _handOverlapService->Setup(&state.gameState);
+    // After the settings loader: applies the display settings.
     _dynamicQualityService = std::make_unique<DynamicQualityService>(_menuGroup.get(), state);
-    // 42.
-    if (auto* s = _keyboardController.get()) s->Setup();
-    // 43.
+    _keyboardController->Setup();
     Haptics::PreloadOvrHaptics();
-    // 44.
-    if (auto* s = editorController.get()) s->Setup(_staticPuzzleLoader.get());
-    // 45.
+    editorController->Setup(_staticPuzzleLoader.get());
     _heldPieceReleaser = std::make_unique<HeldPieceReleaser>(_pieceCollection.get());
-    // 46.
-    if (auto* s = _undoService.get()) s->Setup(&state, _pieceCollection.get(), _grid.get());
-    // 47.
+    // After the input service: third to hear the mode changed.
+    _undoService->Setup(&state, _pieceCollection.get(), _grid.get());
     _apiService = std::make_unique<ApiService>();
     _apiService->Setup(state);
-    // 48.
-    if (auto* s = _uiAngleService.get()) s->Setup(&state.gameState);
-    // 49.
-    if (auto* s = _sessionService.get()) s->Setup(&state, _spatialAnchorService.get());
-    // 50.
-    if (auto* s = _spawnTitleStep.get()) s->Setup(_staticPuzzleLoader.get());
-    // 51.
-    if (auto* s = _sceneCollisionService.get()) s->Setup(_pieceCollection.get(), _puzzleMovement.get(), &state);
-    // 52.
-    if (dataSet.buildType != BuildType::demo)
-        if (auto* s = _puzzleSongService.get()) s->Setup(&state);
-    // 53. The group is complete already, so progress is loaded right here.
+    _uiAngleService->Setup(&state.gameState);
+    // After the game mode and the menu: third to hear a level opened, second to hear the
+    // active level changed; after the spatial anchors it restores the session with.
+    _sessionService->Setup(&state, _spatialAnchorService.get());
+    _spawnTitleStep->Setup(_staticPuzzleLoader.get());
+    _sceneCollisionService->Setup(_pieceCollection.get(), _puzzleMovement.get(), &state);
+    // After the menu: second to hear a level completed.
+    if (dataSet.buildType != BuildType::demo) _puzzleSongService->Setup(&state);
+    // After the cloud saves completed the group: progress loads right here, once, before the
+    // first analytics tracker and before the ready wait starts.
     connections() += _group.Subscribe([this] { LoadProgress(); });
-    // 54.
+    // The first tracker; the second wave adds the other two after it.
     Analytics::Subscribe(std::make_shared<AmplitudeAndroidAnalytics>(state));
-    // 55.
-    if (auto* s = _objectPools.get()) s->Setup();
-    // 56.
-    if (_gridMat) _gridMat->setColor(engine::Material::kMainColor, engine::Color{0, 0, 0, 1});
-    // 57.
-    if (auto* s = _pieceCollection.get()) s->Setup(&state);
-    // 58.
-    if (auto* s = _saveFilePresenter.get()) s->Setup(&state.saveFileModel);
-    // 59.
-    if (auto* s = communityPuzzleController.get()) s->Setup(&state.communityLevels);
-    // 60.
-    if (auto* s = _stageDebugger.get()) s->Setup(_stageSet.get(), state.volumeTwo.get());
-    // 61.
+    _objectPools->Setup();
+    _gridMat->setColor(engine::Material::kMainColor, engine::Color{0, 0, 0, 1});
+    // After the menu: third to hear the grid completed.
+    _pieceCollection->Setup(&state);
+    _saveFilePresenter->Setup(&state.saveFileModel);
+    communityPuzzleController->Setup(&state.communityLevels);
+    _stageDebugger->Setup(_stageSet.get(), state.volumeTwo.get());
     startRoutine(RuntimeSetup());
-    // 62.
-    if (auto* s = _stateDebugger.get()) s->Setup(&state);
-    // 63.
+    _stateDebugger->Setup(&state);
+    // Last: opens the view the camera fader blackened.
     startRoutine(WaitAndFadeIn());
 }
 
@@ -283,10 +332,10 @@ void Setup::LoadProgress() {
     _customLoadedSuccesfully = CustomPuzzleProgressSaver::LoadAndSetProgress();
     MainProgressSaver::SaveProgress();
     CustomPuzzleProgressSaver::SaveProgress();
-    // 5.
-    if (auto* s = _saveFileService.get())
-        s->Setup(state, _grid.get(), _pieceCollection.get(), _cameraFader.get(), _introService.get(), _warningMenu.get(),
-                 _staticPuzzleLoader.get());
+    // After both progress files are read and written back: the slots read the save files
+    // beside them.
+    _saveFileService->Setup(state, _grid.get(), _pieceCollection.get(), _cameraFader.get(), _introService.get(),
+                            _warningMenu.get(), _staticPuzzleLoader.get());
     _loadTimeStamp = world().clock().unscaledTime();
     _progressLoaded = true;
 }
@@ -295,7 +344,13 @@ engine::Routine Setup::RuntimeSetup() {
     for (int i = 0; i < 3; ++i) co_await engine::next_frame();
     while (true) {
         if (ReadyForSetup()) {
-            SecondWave();
+            // A scene object destroyed since the creation list stops the start-up here.
+            if (!ReferencesWired()) {
+                engine::log::error("[Setup] Start-up stopped before the second wave: the scene lost references");
+                _failed = true;
+            } else {
+                SecondWave();
+            }
             co_return;
         }
         ShowStartWarning();
@@ -375,53 +430,40 @@ void Setup::ShowStartWarning() {
     }
 }
 
+// Runs once the headset, input, progress, session and anchors are ready; the same rule
+// of order as the creation list holds.
 void Setup::SecondWave() {
     State& state = *_state;
-    // 1.
-    if (ReadableTip* tip = startWarning.get()) tip->object().setActive(false);
-    // 2.
+    startWarning->object().setActive(false);
     if constexpr (ScriptDefine::MockVR) MockVrSetup mock;
-    // 3.
-    if (auto* s = _inputManager.get()) s->Setup();
-    // 4.
-    if (auto* s = _controllerSetup.get()) s->Setup(&state);
-    // 5.
-    if (auto* s = _player.get()) s->Setup();
-    // 6.
-    if (auto* s = _stateBehaviourInitializer.get()) s->SetupStateBehaviours(&state);
-    // 7.
+    // First of the input: the controllers and the player use the input source it picks.
+    _inputManager->Setup();
+    _controllerSetup->Setup(&state);
+    _player->Setup();
+    // Every scene behaviour waiting for the State, before the services below that use them.
+    _stateBehaviourInitializer->SetupStateBehaviours(&state);
+    // Before the reset service, which is handed it.
     _playerVariableSaver = std::make_unique<PlayerVariableSaver>(state);
-    // 8.
-    if (auto* s = _puzzleMovement.get()) s->Setup();
-    // 9.
-    if (auto* s = _piecePositionService.get()) s->Setup(_pieceCollection.get(), _puzzelPosition.get());
-    // 10.
-    if (auto* s = _handTrackingDisclaimerService.get()) s->Setup(&state);
-    // 11.
+    _puzzleMovement->Setup();
+    _piecePositionService->Setup(_pieceCollection.get(), _puzzelPosition.get());
+    _handTrackingDisclaimerService->Setup(&state);
     _resetService = std::make_unique<ResetService>(state, _playerPrefSaver.get(), _playerVariableSaver.get(),
                                                    _cameraFader.get(), _introService.get(), _grid.get(),
                                                    _pieceCollection.get(), _colorThemeService.get());
-    // 12.
+    // After the first tracker of the creation list, so the trackers run Amplitude, Mixpanel,
+    // GameAnalytics; then the first event, which all three hear.
     Analytics::Subscribe(std::make_shared<MixpanelAnalytics>(state));
     Analytics::Subscribe(std::make_shared<GAAnalytics>(state));
-    // 13.
     Analytics::TrackEvent(AnalyticsEvents::openedApp);
-    // 14.
-    if (auto* s = _passthroughService.get()) s->Setup(&state, &state.colorThemeModel);
-    // 15.
-    if (auto* s = _sceneService.get()) s->Setup(&state);
-    // 16.
-    if (auto* s = _levelViewVrui.get()) {
-        s->Setup(&state);
-        s->PopulateMenu(state.mainStageSet);
-    }
-    if (auto* s = _levelViewVruiVol2.get()) {
-        s->Setup(&state);
-        s->PopulateMenu(state.volumeTwo);
-    }
-    // 17.
-    if (auto* s = _introService.get()) s->SetupAndRun(&state);
-    // 18.
+    _passthroughService->Setup(&state, &state.colorThemeModel);
+    _sceneService->Setup(&state);
+    // Volume one's menu before volume two's.
+    _levelViewVrui->Setup(&state);
+    _levelViewVrui->PopulateMenu(state.mainStageSet);
+    _levelViewVruiVol2->Setup(&state);
+    _levelViewVruiVol2->PopulateMenu(state.volumeTwo);
+    // Last but the flag: the intro, tutorial or session restore starts on a set-up game.
+    _introService->SetupAndRun(&state);
     state.gameState.setSetupFinished(true);
     StartLog();
 }

@@ -113,7 +113,8 @@ public:
     engine::Sampler* pianoOutOfGrid = nullptr;
     std::shared_ptr<engine::Material> _gridMat;
 
-    // Services and views of the scene, set in the scene. A missing one is skipped.
+    // Services and views of the scene, set in the scene. Each one is required: a missing one
+    // stops the start-up before the creation list, with an error naming it.
     Ref<PuzzleLoader> _puzzleLoader;
     Ref<Grid> _grid;
     Ref<IntroService> _introService;
@@ -167,11 +168,13 @@ public:
     bool ControllersActive() const;
     // Writes the start-up log line describing the run.
     void StartLog();
-    // Creation step 12: the platform's user service (only the quest one runs in this
-    // build); on the editor platform a fixed user, on the others none.
+    // The platform's user service (only the quest one runs in this build); on the editor
+    // platform a fixed user, on the others none.
     void SetupPlatformUser(Platform platform);
 
     State* state() const { return _state.get(); }
+    // The start-up stopped on a missing scene reference (the errors name each one).
+    bool failed() const { return _failed; }
 
 protected:
     void onCreated() override;
@@ -186,6 +189,8 @@ private:
     void ShowStartWarning();
     void ShowWarning(const std::string& key);
     void SecondWave();
+    // Logs an error for each missing scene reference; true when none is missing.
+    bool ReferencesWired() const;
 
     // Declared first so it outlives everything below that refers to it.
     std::unique_ptr<State> _state;
@@ -214,6 +219,7 @@ private:
     std::unique_ptr<OculusPlatformService> _oculusPlatformService;
     std::unique_ptr<SteamPlatformService> _steamPlatformService;
 
+    bool _failed = false;
     bool _progressLoaded = false;
     bool _mainLoadedSuccesfully = false;
     bool _customLoadedSuccesfully = false;

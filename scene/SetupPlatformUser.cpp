@@ -1,4 +1,4 @@
-// Creation step 12 of Setup: who the player is, by platform.
+// The platform user step of the creation list: who the player is, by platform.
 #include "flows/platform/OculusPlatformService.h"
 #include "flows/platform/SteamPlatformService.h"
 #include "scene/Setup.h"

@@ -286,6 +286,38 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     EXPECT_EQ(State::instance, nullptr);
 }
 
+TEST_F(SetupTest, AMissingSceneReferenceStopsStartUpBeforeTheCreationListNamingEachOne) {
+    ScopedHeadset sim;
+    engine::log::Capture log;
+    StartupWorld game([](::Setup& s) {
+        s._grid = nullptr;
+        s._stateDebugger = nullptr;
+    });
+    EXPECT_TRUE(game.setup->failed());
+    EXPECT_EQ(game.setup->state(), nullptr);
+    EXPECT_EQ(State::instance, nullptr);
+    EXPECT_EQ(Dispatcher::Count(), 0u);
+    EXPECT_EQ(Analytics::Count(), 0u);
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] Scene reference missing: _grid"));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] Scene reference missing: _stateDebugger"));
+    EXPECT_EQ(log.count(engine::log::Level::Error), 3u);
+    game.frames(5);
+    EXPECT_EQ(game.setup->state(), nullptr);
+}
+
+TEST_F(SetupTest, ASceneServiceLostBeforeTheSecondWaveStopsStartUpThere) {
+    ScopedHeadset sim;
+    engine::log::Capture log;
+    StartupWorld game;
+    ASSERT_FALSE(game.setup->failed());
+    game.intro->object().destroy();
+    game.frames(4);
+    EXPECT_TRUE(game.setup->failed());
+    EXPECT_FALSE(game.finished());
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] Scene reference missing: _introService"));
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] Start-up stopped before the second wave"));
+}
+
 TEST_F(SetupTest, DestroyingSetupLeavesNoProgressOfItsRunBehind) {
     ScopedHeadset sim;
     engine::log::Capture quiet;
