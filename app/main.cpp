@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Device.h"
 #include "engine/io/Web.h"
 #include "platform/sim/HeadsetFrameDriver.h"
 #include "platform/sim/SimulatedHeadset.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         engine::log::error("[Main] usage: tessorin [--frames N]");
         return 2;
     }
+    engine::Device::setAppVersion(TESS_APP_VERSION);
     engine::log::info("[Main] Tessorin starting headless on the simulated headset");
     platform::SimulatedHeadset::install();
     int code = 0;

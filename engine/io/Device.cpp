@@ -6,10 +6,6 @@
 #include <fstream>
 #include <system_error>
 
-#ifndef TESS_APP_VERSION
-#define TESS_APP_VERSION "1.0.0"
-#endif
-
 namespace engine {
 
 namespace {
@@ -50,7 +46,7 @@ SystemLanguage machineLanguage() {
 }  // namespace
 
 float Device::batteryLevel() { return facts().battery ? *facts().battery : machineBattery(); }
-std::string Device::appVersion() { return facts().version ? *facts().version : std::string(TESS_APP_VERSION); }
+std::string Device::appVersion() { return facts().version.value_or(std::string()); }
 SystemLanguage Device::systemLanguage() { return facts().language ? *facts().language : machineLanguage(); }
 RuntimePlatform Device::platform() { return facts().platform ? *facts().platform : RuntimePlatform::LinuxPlayer; }
 

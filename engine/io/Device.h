@@ -20,7 +20,7 @@ public:
     // Charge as a fraction 0..1 of a full battery, or kBatteryUnknown.
     static float batteryLevel();
     static bool batteryKnown() { return batteryLevel() >= 0.f; }
-    // The application version text, e.g. "1.10.0" (set by the build).
+    // The application version text, e.g. "1.10.0": what the application set, empty before.
     static std::string appVersion();
     static SystemLanguage systemLanguage();
     static RuntimePlatform platform();

@@ -14,22 +14,16 @@ namespace engine {
 
 namespace {
 
+// resources/ beside the executable (an installed game), else beside the nearest folder
+// above it that has one (a build tree stages one copy at its top for all its programs).
 std::vector<std::filesystem::path> defaultRoots() {
-    std::vector<std::filesystem::path> roots;
-#ifdef TESS_GENERATED_RESOURCES_DIR
-    roots.emplace_back(TESS_GENERATED_RESOURCES_DIR);
-#endif
     std::error_code ec;
-#ifdef TESS_RESOURCES_DIR
-    if (std::filesystem::is_directory(TESS_RESOURCES_DIR, ec)) {
-        roots.emplace_back(TESS_RESOURCES_DIR);
-        return roots;
-    }
-#endif
-    // An installed game: resources/ beside the executable.
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) roots.push_back(exe.parent_path() / "resources");
-    return roots;
+    if (ec) return {};
+    for (std::filesystem::path dir = exe.parent_path();; dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "resources", ec)) return {dir / "resources"};
+        if (dir == dir.parent_path()) return {};
+    }
 }
 
 std::vector<std::filesystem::path>& rootList() {

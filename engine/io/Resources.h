@@ -1,9 +1,9 @@
 // The packaged content: files under a list of root folders, searched in order, looked up
 // by a path relative to a root. A path without extension ("Puzzles/level1") finds the
 // file of that name with any extension, as packaged assets are named; a path with one
-// finds that file first. By default the roots are the build's generated overlay (e.g.
-// "BuildInfo") and then the repository's resources/ folder (or resources/ beside the
-// executable). Paths that climb out of a root ("..") or are absolute find nothing.
+// finds that file first. By default the one root is resources/ beside the executable, or
+// beside the nearest folder above it that has one. Paths that climb out of a root ("..")
+// or are absolute find nothing.
 #pragma once
 
 #include <cstdint>
