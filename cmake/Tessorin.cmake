@@ -42,8 +42,9 @@ endfunction()
 
 # tess_test(<name> [DEPS target...])
 # One GoogleTest executable of the current folder's sources,
-# registered with CTest. Tests find the repository and the shared folder through
-# TESS_SOURCE_DIR and TESS_SHARED_DIR.
+# registered with CTest. Tests find the repository through TESS_SOURCE_DIR, its path
+# relative to the folder CTest runs the test in (no absolute path is compiled in), and
+# the shared folder through TESS_SHARED_DIR.
 function(tess_test name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
@@ -51,8 +52,9 @@ function(tess_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   get_filename_component(shared ${CMAKE_SOURCE_DIR}/../shared ABSOLUTE)
+  file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
-    TESS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESS_SHARED_DIR="${shared}")
+    TESS_SOURCE_DIR="${source}" TESS_SHARED_DIR="${shared}")
   add_dependencies(${name} tess_resources)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
