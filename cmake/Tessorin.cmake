@@ -43,18 +43,16 @@ endfunction()
 # tess_test(<name> [DEPS target...])
 # One GoogleTest executable of the current folder's sources,
 # registered with CTest. Tests find the repository through TESS_SOURCE_DIR, its path
-# relative to the folder CTest runs the test in (no absolute path is compiled in), and
-# the shared folder through TESS_SHARED_DIR.
+# relative to the folder CTest runs the test in (no absolute path is compiled in); what
+# they read lies inside it.
 function(tess_test name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  get_filename_component(shared ${CMAKE_SOURCE_DIR}/../shared ABSOLUTE)
   file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    TESS_SOURCE_DIR="${source}" TESS_SHARED_DIR="${shared}")
+  target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${source}")
   add_dependencies(${name} tess_resources)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)

@@ -257,7 +257,9 @@ TEST(PlayerVariableSaver, LoadsOnceAndWritesEveryChange) {
 TEST(PlayerVariableSaver, ReadsTheReferenceFileAndSurvivesABadOne) {
     SaveTestWorld world;
     std::string path = world.paths.GetSavePath("0_oculus_playerVariables");
-    fs::copy_file(std::string(TESS_SHARED_DIR) + "/fixtures/saves/player_variables.save", path);
+    const std::string fixture = std::string(TESS_SOURCE_DIR) + "/tests/core_save/fixtures/player_variables.save";
+    ASSERT_TRUE(fs::is_regular_file(fixture)) << "missing fixture " << fixture;
+    fs::copy_file(fixture, path);
     {
         PlayerVariableSaver saver(world.state);
         EXPECT_FALSE(world.state.playerVariables.playedPuzzleSong());

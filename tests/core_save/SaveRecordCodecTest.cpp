@@ -15,9 +15,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Empty, with a failure naming the file, when the fixture is missing.
 Bytes ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(TESS_SHARED_DIR) + "/fixtures/saves/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
+    const std::string path = std::string(TESS_SOURCE_DIR) + "/tests/core_save/fixtures/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "missing fixture " << path;
+        return {};
+    }
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -211,6 +216,7 @@ TEST(SaveRecordCodec, RefusesHostileStructures) {
     unknown.insert(unknown.end() - 1, 21);  // a remoting method call record
     EXPECT_FALSE(SaveRecordCodec::Decode(unknown, out)) << "a record outside the save format";
     Bytes stringLength = ReadFixture("player_variables.save");
+    ASSERT_GT(stringLength.size(), 22u);
     stringLength[22] = 0xff;  // the text's length prefix now claims more than the file holds
     std::string text;
     EXPECT_FALSE(SaveRecordCodec::Decode(stringLength, text));
@@ -227,6 +233,7 @@ TEST(SaveRecordCodec, SurvivesRandomDamage) {
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
     for (const char* name : {"main_small.save", "custom_empty.save", "player_variables.save", "progress_completed.save"}) {
         const Bytes original = ReadFixture(name);
+        ASSERT_FALSE(original.empty()) << name;
         for (int round = 0; round < 400; ++round) {
             Bytes bytes = original;
             int edits = 1 + static_cast<int>(next() % 4);
