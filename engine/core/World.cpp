@@ -136,6 +136,7 @@ void World::step(float dt) {
     _live.forEach([](Behaviour& b) {
         if (b._started) callSafely(b, "after frame", [&b] { b.onAfterFrame(); });
     });
+    forEachSystem([](FixedStepSystem& s) { s.beforeEndOfFrame(); });
     _routines.resumeEndOfFrame();
     destroyPending();
     _routines.endStep();

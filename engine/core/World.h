@@ -4,7 +4,8 @@
 //   fixed steps while they fit in the frame's scaled time (none at time scale 0), each:
 //     physics-step callbacks, then every FixedStepSystem (simulation, contact callbacks);
 //   FixedStepSystem::afterFixedSteps; started callbacks still due; frame callbacks;
-//   delayed calls; routines resume; after-frame callbacks; end-of-frame waits;
+//   delayed calls; routines resume; after-frame callbacks; FixedStepSystem::beforeEndOfFrame
+//   (graphics draws the frame); end-of-frame waits;
 //   destruction of what Destroy() asked for this frame.
 // A steady frame allocates nothing.
 #pragma once

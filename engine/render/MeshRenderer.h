@@ -11,6 +11,7 @@ class MeshRenderer : public Renderer {
 public:
     // The mesh it would draw: the shared mesh of the filter on its object, or null.
     const Mesh* drawnMesh() const;
+    const Mesh* meshToDraw() override { return drawnMesh(); }
     // The mesh bounds turned into a world box (zero box at the object without a mesh).
     Bounds bounds() const override;
 };

@@ -1,43 +1,51 @@
 #include "engine/render/NullRenderBackend.h"
 
-#include <algorithm>
-
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
-
 namespace engine {
 
-void NullRenderBackend::render(const World& world) {
-    _draws.clear();
-    for (const MeshRenderer* r : world.findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
-        const Mesh* mesh = r->drawnMesh();
-        if (!mesh || mesh->vertexCount() == 0) continue;
-        const auto& mats = r->sharedMaterials();
-        // Sub-mesh i takes material i; extra materials draw the last sub-mesh again.
-        const int slots = std::max(mesh->subMeshCount(), static_cast<int>(mats.size()));
-        for (int i = 0; i < slots; ++i) {
-            if (i >= static_cast<int>(mats.size()) || !mats[static_cast<std::size_t>(i)]) continue;
-            DrawCall d;
-            d.renderer = r;
-            d.mesh = mesh;
-            d.subMesh = std::min(i, mesh->subMeshCount() - 1);
-            d.material = mats[static_cast<std::size_t>(i)].get();
-            d.overrides = r->propertyBlock().properties();
-            d.localToWorld = r->transform().localToWorldMatrix();
-            d.layer = r->object().layer();
-            _draws.push_back(std::move(d));
-        }
+void NullRenderBackend::submit(const RenderFrame& frame) {
+    _draws.assign(frame.draws.begin(), frame.draws.end());
+    _cameras.assign(frame.cameras.begin(), frame.cameras.end());
+    _lights.assign(frame.lights.begin(), frame.lights.end());
+    _settings = frame.settings;
+    if (frame.globals)
+        _globals = *frame.globals;
+    else
+        _globals.clear();
+    for (const CameraView& c : frame.cameras) {
+        if (!c.target || c.clearFlags != CameraClearFlags::SolidColor) continue;
+        Cleared entry{c.target->uid(), c.target->width, c.target->height, c.background};
+        bool found = false;
+        for (Cleared& e : _cleared)
+            if (e.target == entry.target) {
+                e = entry;
+                found = true;
+            }
+        if (!found) _cleared.push_back(entry);
     }
-    _globals = Shader::globalValues();
     ++_frames;
 }
 
-std::vector<const DrawCall*> NullRenderBackend::drawsOf(const MeshRenderer& renderer) const {
-    std::vector<const DrawCall*> out;
-    for (const DrawCall& d : _draws)
-        if (d.renderer == &renderer) out.push_back(&d);
+bool NullRenderBackend::readPixels(const RenderTexture& target, Image& out) {
+    for (const Cleared& e : _cleared)
+        if (e.target == target.uid()) {
+            out = Image(e.width, e.height);
+            out.fill(e.color);
+            return true;
+        }
+    return false;
+}
+
+std::vector<const DrawItem*> NullRenderBackend::drawsOf(const void* source) const {
+    std::vector<const DrawItem*> out;
+    for (const DrawItem& d : _draws)
+        if (d.source == source) out.push_back(&d);
+    return out;
+}
+
+std::vector<const DrawItem*> NullRenderBackend::drawsSeenBy(const CameraView& camera) const {
+    std::vector<const DrawItem*> out;
+    for (const DrawItem& d : _draws)
+        if (camera.sees(d.layer)) out.push_back(&d);
     return out;
 }
 

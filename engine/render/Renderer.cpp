@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+
 namespace engine {
 
 const MaterialPtr& Renderer::sharedMaterial() const {
@@ -39,5 +42,10 @@ const std::vector<MaterialPtr>& Renderer::materials() {
         }
     return _materials;
 }
+
+Matrix4x4 Renderer::matrixToDraw() const { return transform().localToWorldMatrix(); }
+
+void Renderer::engineEnabled() { Graphics::of(world()).rendererLive(*this); }
+void Renderer::engineDisabled() { Graphics::of(world()).rendererGone(*this); }
 
 }  // namespace engine

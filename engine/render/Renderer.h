@@ -1,18 +1,23 @@
-// Base of the components that draw something (mesh renderers now, line renderers later):
-// the materials, one per sub-mesh, and an optional property block.
+// Base of the components that draw something (mesh, line and skinned-mesh renderers):
+// the materials, one per sub-mesh, and an optional property block. While live it is
+// listed with the world's Graphics, which asks it each frame for the mesh, the matrix
+// and (skinned) the bone matrices to hand the back end.
 // Shared versus own materials: `sharedMaterial()` is the material as assigned, the same
 // object every renderer using it sees; `material()` gives this renderer its own copy the
 // first time it is asked (later calls return that same copy) and puts it in place, so
 // changing it changes only this renderer. Assigning a shared material drops the copy.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -45,7 +50,20 @@ public:
     bool receiveShadows() const { return _receiveShadows; }
     void setReceiveShadows(bool value) { _receiveShadows = value; }
 
+    // What Graphics draws this frame: the mesh (null or empty: nothing), its matrix and,
+    // for skinned meshes, one matrix per bone.
+    virtual const Mesh* meshToDraw() = 0;
+    virtual Matrix4x4 matrixToDraw() const;
+    virtual std::span<const Matrix4x4> skinToDraw() { return {}; }
+
+protected:
+    void engineEnabled() override;
+    void engineDisabled() override;
+
 private:
+    friend class Graphics;
+    std::size_t _graphicsSlot = 0;  // index in Graphics' live list while live
+
     bool _receiveShadows = true;
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _own;  // per slot: the material is this renderer's copy

@@ -4,7 +4,7 @@
 #include "engine/math/Matrix.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 
 using namespace engine;
@@ -116,18 +116,20 @@ TEST(Renderer, NullBackEndRecordsWhatWouldBeDrawn) {
     Shader::clearGlobals();
     Shader::setGlobalVector("_leftHitPos", {1, 2, 3, 0});
 
-    NullRenderBackend backend;
-    backend.render(world);
+    Graphics& graphics = Graphics::of(world);
+    const NullRenderBackend& backend = graphics.nullBackend();
+    world.step(0.02f);  // the world draws once per frame
     ASSERT_EQ(backend.lastFrame().size(), 1u);
-    const DrawCall& d = backend.lastFrame()[0];
-    EXPECT_EQ(d.renderer, a.renderer);
+    const DrawItem& d = backend.lastFrame()[0];
+    EXPECT_EQ(d.source, a.renderer);
     EXPECT_EQ(d.material, mat.get());
     EXPECT_EQ(d.layer, 3);
     EXPECT_EQ(getPosition(d.localToWorld), Vector3(0, 1, 0));
-    EXPECT_EQ(d.overrides.findColor("_Color"), Colors::green);
+    ASSERT_NE(d.block, nullptr);
+    EXPECT_EQ(d.block->findColor("_Color"), Colors::green);
     EXPECT_EQ(backend.lastGlobals().findVector("_leftHitPos"), Vector4(1, 2, 3, 0));
-    EXPECT_TRUE(backend.drawsOf(*hidden.renderer).empty());
-    EXPECT_TRUE(backend.drawsOf(*noMaterial.renderer).empty());
+    EXPECT_TRUE(backend.drawsOf(hidden.renderer).empty());
+    EXPECT_TRUE(backend.drawsOf(noMaterial.renderer).empty());
 
     // The renderer kept a copy of the block; reading it back gives the values.
     MaterialPropertyBlock readBack;
@@ -146,12 +148,19 @@ TEST(Renderer, NullBackEndRecordsWhatWouldBeDrawn) {
     hidden.renderer->setSharedMaterials({mat, second});
     disabled.renderer->setEnabled(true);
     disabled.filter->setSharedMesh(twoParts);
-    backend.render(world);
+    world.step(0.02f);
     EXPECT_EQ(backend.frameCount(), 2u);
-    const auto draws = backend.drawsOf(*hidden.renderer);
+    const auto draws = backend.drawsOf(hidden.renderer);
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1]->subMesh, 1);
     EXPECT_EQ(draws[1]->material, second.get());
-    EXPECT_EQ(backend.drawsOf(*disabled.renderer).size(), 1u);
+    EXPECT_EQ(backend.drawsOf(disabled.renderer).size(), 1u);
+
+    // Gone renderers leave the list; the others stay.
+    a.object->destroy();
+    world.step(0.02f);
+    world.step(0.02f);
+    EXPECT_TRUE(backend.drawsOf(a.renderer).empty());
+    EXPECT_EQ(backend.drawsOf(hidden.renderer).size(), 2u);
     Shader::clearGlobals();
 }
