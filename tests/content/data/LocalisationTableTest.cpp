@@ -1,8 +1,10 @@
 // The localisation table, read by the rules the game's table reader follows: every key
 // the game looks up has English text, and no language is left empty where English has
-// text, so no player sees a fallback.
+// text, so no player sees a fallback; the Korean, Japanese and Chinese texts each keep
+// one word for a volume, a puzzle and the campaign, and the Japanese one level of politeness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -219,6 +221,84 @@ TEST(LocalisationTable, TextsKeepWhatTheirCallersFillIn) {
     std::set<std::string> names;
     for (const auto& code : kCodes) names.insert(l.rows.at("ui_settings_gen_languageName")[columnOf(l, code) - 1]);
     EXPECT_EQ(names.size(), kCodes.size());
+}
+
+}  // namespace
+
+namespace {
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find("\\n", start);
+        lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return lines;
+        start = at + 2;
+    }
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(LocalisationTable, KoreanJapaneseAndChineseNameAVolumeAPuzzleAndTheCampaignOneWayEach) {
+    const Localisation l = readTable();
+    const int en = columnOf(l, "en") - 1;
+    const std::vector<std::string> codes{"ko", "ja", "zh"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> terms{
+        {"volume", {"권", "巻", "卷"}},
+        {"puzzle", {"퍼즐", "パズル", "谜题"}},
+        {"campaign", {"캠페인", "キャンペーン", "战役"}},
+    };
+    int checked = 0;
+    for (const auto& [key, fields] : l.rows) {
+        // The sound settings' "Volume" is loudness, another word.
+        if (key.rfind("ui_settings_vol_", 0) == 0 || static_cast<int>(fields.size()) <= en) continue;
+        const std::string english = lowerAscii(fields[en]);
+        for (const auto& [word, perLanguage] : terms) {
+            if (english.find(word) == std::string::npos) continue;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                const int col = columnOf(l, codes[i]) - 1;
+                ASSERT_LT(col, static_cast<int>(fields.size())) << key;
+                EXPECT_NE(fields[col].find(perLanguage[i]), std::string::npos) << key << " " << codes[i] << ": " << word;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+TEST(LocalisationTable, JapaneseTextsKeepThePoliteForm) {
+    const Localisation l = readTable();
+    const int ja = columnOf(l, "ja") - 1;
+    const std::vector<std::string> stops{"。", "！", "？"};
+    const std::vector<std::string> polite{"ます", "です", "ました", "ください", "ません", "ましょう", "でした"};
+    // The plain "let's" form: 始めよう, 選ぼう, つかもう, ありがとう ...
+    const std::vector<std::string> plain{"よう", "おう", "こう", "そう", "とう", "のう", "ほう", "もう",
+                                         "ろう", "ごう", "ぞう", "どう", "ぼう", "ぽう"};
+    for (const auto& [key, fields] : l.rows) {
+        if (static_cast<int>(fields.size()) <= ja) continue;
+        for (std::string line : linesOf(fields[ja])) {
+            SCOPED_TRACE(key + ": " + line);
+            bool sentence = false;
+            for (const auto& stop : stops)
+                if (endsWith(line, stop)) {
+                    line.erase(line.size() - stop.size());
+                    sentence = true;
+                }
+            if (endsWith(line, "か")) line.erase(line.size() - std::string("か").size());
+            if (sentence) {
+                EXPECT_TRUE(std::any_of(polite.begin(), polite.end(), [&](const auto& e) { return endsWith(line, e); }));
+            }
+            for (const auto& e : plain) EXPECT_FALSE(endsWith(line, e)) << e;
+        }
+    }
 }
 
 }  // namespace
