@@ -13,8 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Device.h"
 #include "engine/io/Web.h"
-#include "platform/sim/HeadsetFrameDriver.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetFrameDriver.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "core/puzzle/StageSet.h"
 #include "scene/GameScene.h"
 
@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
     }
     engine::Device::setAppVersion(TESS_APP_VERSION);
     engine::log::info("[Main] Tessorin starting headless on the simulated headset");
-    platform::SimulatedHeadset::install();
+    platform::SimulatedPlatform platform;  // outlives the world, whose teardown still calls it
     int code = 0;
     {
         engine::World world;
-        platform::HeadsetFrameDriver driver(world);
+        platform::HeadsetFrameDriver driver(world, platform.headset());
         GameScene scene = GameScene::Build(world);
         Setup& setup = *scene.setup;
         long frames = 0;
@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
-    platform::SimulatedHeadset::uninstall();
     engine::log::info("[Main] Tessorin stopped");
     return code;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
@@ -53,7 +54,7 @@ std::uint32_t bitsOf(const HeadsetFrame& frame, std::uint32_t mask) {
     return bits;
 }
 
-const HeadsetState& state() { return SimulatedHeadset::current().state(); }
+const HeadsetState& state() { return installed<HeadsetBackend>().state(); }
 
 const ControllerFrame* single(std::uint32_t mask) {
     if (mask == ControllerMask::Left) return &state().current.controllers[0];

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 void ControllerVibration::setControllerVibration(float frequency, float amplitude, std::uint32_t mask) {
-    SimulatedHeadset& sim = SimulatedHeadset::current();
+    HeadsetBackend& headset = installed<HeadsetBackend>();
     for (Side side : {Side::Left, Side::Right}) {
         const std::uint32_t bit = side == Side::Left ? ControllerMask::Left : ControllerMask::Right;
         if (!(mask & ControllerMask::Active) && !(mask & bit)) continue;
-        sim.record().vibrations.push_back({sim.frame(), side, frequency, amplitude});
+        headset.record().vibrations.push_back({headset.frame(), side, frequency, amplitude});
     }
 }
 
@@ -28,8 +29,8 @@ HapticsClip HapticsClip::fromAudioChannel(const std::vector<float>& channel, int
 }
 
 void HapticsChannel::preempt(Side side, const HapticsClip& clip) {
-    SimulatedHeadset& sim = SimulatedHeadset::current();
-    sim.record().hapticClips.push_back({sim.frame(), side, clip.samples.size()});
+    HeadsetBackend& headset = installed<HeadsetBackend>();
+    headset.record().hapticClips.push_back({headset.frame(), side, clip.samples.size()});
 }
 
 }  // namespace platform

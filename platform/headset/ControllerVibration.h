@@ -1,5 +1,5 @@
 // Controller vibration: a raw frequency and amplitude per controller, and haptics clips
-// played on a hand's haptics channel. The simulated headset records every call.
+// played on a hand's haptics channel. The back end's record notes every call.
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,18 @@
 #include "platform/headset/HeadsetManager.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 namespace {
-const HeadFrame& head() { return SimulatedHeadset::current().state().current.head; }
-SimulatedHeadset::Events& events() { return SimulatedHeadset::current().events(); }
+const HeadFrame& head() { return installed<HeadsetBackend>().state().current.head; }
+HeadsetEvents& events() { return installed<HeadsetBackend>().events(); }
 }  // namespace
 
 HeadsetType HeadsetManager::systemHeadsetType() {
-    const HeadsetState& s = SimulatedHeadset::current().state();
-    return s.current.head.present ? s.config.headsetType : HeadsetType::None;
+    const HeadsetState& s = installed<HeadsetBackend>().state();
+    return s.current.head.present ? s.headsetType : HeadsetType::None;
 }
 
 bool HeadsetManager::hasInputFocus() { return head().inputFocus; }
@@ -20,17 +21,17 @@ bool HeadsetManager::isUserPresent() { return head().userPresent; }
 bool HeadsetManager::isTracking() { return head().tracking; }
 Pose HeadsetManager::headPose() { return head().pose; }
 
-FoveationLevel HeadsetManager::fixedFoveatedRenderingLevel() { return SimulatedHeadset::current().state().foveation; }
+FoveationLevel HeadsetManager::fixedFoveatedRenderingLevel() { return installed<HeadsetBackend>().state().foveation; }
 
 void HeadsetManager::setFixedFoveatedRenderingLevel(FoveationLevel level) {
-    SimulatedHeadset& sim = SimulatedHeadset::current();
-    sim.state().foveation = level;
-    sim.record().foveationRequests.push_back(level);
+    HeadsetBackend& headset = installed<HeadsetBackend>();
+    headset.state().foveation = level;
+    headset.record().foveationRequests.push_back(level);
 }
 
-std::string HeadsetManager::colorGamut() { return SimulatedHeadset::current().state().config.colorGamut; }
+std::string HeadsetManager::colorGamut() { return installed<HeadsetBackend>().state().colorGamut; }
 
-void HeadsetManager::notifyPlatformInitialized() { SimulatedHeadset::current().record().mediaLayerPlatformInitialized = true; }
+void HeadsetManager::notifyPlatformInitialized() { installed<HeadsetBackend>().record().mediaLayerPlatformInitialized = true; }
 
 engine::Event<>& HeadsetManager::inputFocusLost() { return events().inputFocusLost; }
 engine::Event<>& HeadsetManager::inputFocusAcquired() { return events().inputFocusAcquired; }

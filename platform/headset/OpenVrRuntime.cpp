@@ -1,6 +1,7 @@
 #include "platform/headset/OpenVrRuntime.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
@@ -10,11 +11,11 @@ constexpr std::uint32_t kLeftIndex = 1;
 constexpr std::uint32_t kRightIndex = 2;
 }  // namespace
 
-bool OpenVrRuntime::isAvailable() { return SimulatedHeadset::current().state().openVrAvailable; }
+bool OpenVrRuntime::isAvailable() { return installed<HeadsetBackend>().state().openVrAvailable; }
 
 std::uint32_t OpenVrRuntime::deviceIndexForRole(Role role) {
     if (!isAvailable()) return InvalidDeviceIndex;
-    const auto& controllers = SimulatedHeadset::current().state().openVrControllers;
+    const auto& controllers = installed<HeadsetBackend>().state().openVrControllers;
     if (role == Role::LeftHand && controllers[0]) return kLeftIndex;
     if (role == Role::RightHand && controllers[1]) return kRightIndex;
     return InvalidDeviceIndex;
@@ -22,7 +23,7 @@ std::uint32_t OpenVrRuntime::deviceIndexForRole(Role role) {
 
 bool OpenVrRuntime::getControllerState(std::uint32_t deviceIndex, OpenVrControllerState& state) {
     if (!isAvailable()) return false;
-    const auto& controllers = SimulatedHeadset::current().state().openVrControllers;
+    const auto& controllers = installed<HeadsetBackend>().state().openVrControllers;
     const std::optional<OpenVrControllerState>* c = deviceIndex == kLeftIndex    ? &controllers[0]
                                                     : deviceIndex == kRightIndex ? &controllers[1]
                                                                                  : nullptr;
@@ -37,7 +38,7 @@ void OpenVrRuntime::getStringProperty(std::uint32_t deviceIndex, int property, s
         error = PropertyErrorUnknown;
         return;
     }
-    value = SimulatedHeadset::current().state().openVrControllerType;
+    value = installed<HeadsetBackend>().state().openVrControllerType;
     error = PropertyErrorNone;
 }
 

@@ -3,21 +3,12 @@
 // properties. Absent unless a test script provides it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-namespace platform {
+#include "platform/backend/OpenVrControllerState.h"
 
-struct OpenVrControllerState {
-    std::uint32_t packetNum = 0;
-    std::uint64_t buttonPressed = 0;
-    std::uint64_t buttonTouched = 0;
-    struct Axis {
-        float x = 0.0f, y = 0.0f;
-    };
-    std::array<Axis, 5> axes{};
-};
+namespace platform {
 
 class OpenVrRuntime {
 public:

@@ -1,13 +1,14 @@
 #include "platform/headset/PicoSdk.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 void PicoSdk::controllerVibration(float strength, int milliseconds, int controller) {
-    SimulatedHeadset::current().record().picoVibrations.push_back({strength, milliseconds, controller});
+    installed<HeadsetBackend>().record().picoVibrations.push_back({strength, milliseconds, controller});
 }
 
-void PicoSdk::enableSeeThroughManual(bool visible) { SimulatedHeadset::current().record().picoSeeThrough.push_back(visible); }
+void PicoSdk::enableSeeThroughManual(bool visible) { installed<HeadsetBackend>().record().picoSeeThrough.push_back(visible); }
 
 }  // namespace platform

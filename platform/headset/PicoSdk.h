@@ -1,5 +1,5 @@
 // Thin stand-ins for the Pico headset SDK calls the game makes: controller vibration and
-// the manual see-through switch. The simulated headset records each call.
+// the manual see-through switch. The back end's record notes each call.
 #pragma once
 
 namespace platform {

@@ -1,11 +1,12 @@
 #include "platform/headset/SpatialAnchors.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 namespace {
-AnchorStore& store() { return *SimulatedHeadset::current().anchorStore(); }
+AnchorBackend& store() { return *installed<HeadsetBackend>().anchorStore(); }
 }  // namespace
 
 bool SpatialAnchors::querySpaces(const SpaceQuery& query, AnchorRequestId& requestId) {
@@ -28,25 +29,23 @@ bool SpatialAnchors::setSpaceComponentStatus(SpaceHandle space, SpaceComponentTy
 
 bool SpatialAnchors::locateSpace(SpaceHandle space, Pose& pose) { return store().locateSpace(space, pose); }
 
-engine::Event<AnchorRequestId, bool>& SpatialAnchors::spaceQueryComplete() { return store().spaceQueryComplete; }
+engine::Event<AnchorRequestId, bool>& SpatialAnchors::spaceQueryComplete() { return store().spaceQueryComplete(); }
 
 engine::Event<AnchorRequestId, bool, SpaceHandle, Uuid, SpaceComponentType, bool>&
 SpatialAnchors::spaceSetComponentStatusComplete() {
-    return store().spaceSetComponentStatusComplete;
+    return store().spaceSetComponentStatusComplete();
 }
 
 // --- SpatialAnchor ---
 
-SpatialAnchor::SpatialAnchor() {
-    const auto& s = SimulatedHeadset::current().anchorStore();
-    _store = s;
-    _id = s->addAnchor(this, std::nullopt);
-}
+SpatialAnchor::SpatialAnchor() : SpatialAnchor(std::optional<Pose>()) {}
 
-SpatialAnchor::SpatialAnchor(const Pose& pose) {
-    const auto& s = SimulatedHeadset::current().anchorStore();
+SpatialAnchor::SpatialAnchor(const Pose& pose) : SpatialAnchor(std::optional<Pose>(pose)) {}
+
+SpatialAnchor::SpatialAnchor(const std::optional<Pose>& createAt) : _self(std::make_shared<SpatialAnchor*>(this)) {
+    const std::shared_ptr<AnchorBackend> s = installed<HeadsetBackend>().anchorStore();
     _store = s;
-    _id = s->addAnchor(this, pose);
+    _id = s->addAnchor(createAt);
 }
 
 SpatialAnchor::~SpatialAnchor() { release(); }
@@ -57,9 +56,10 @@ void SpatialAnchor::release() {
     _id = 0;
 }
 
-SpatialAnchor::SpatialAnchor(SpatialAnchor&& other) noexcept : _store(std::move(other._store)), _id(other._id) {
+SpatialAnchor::SpatialAnchor(SpatialAnchor&& other) noexcept
+    : _store(std::move(other._store)), _id(other._id), _self(std::move(other._self)) {
     other._id = 0;
-    if (auto s = _store.lock()) s->moveOwner(_id, this);
+    if (_self) *_self = this;
 }
 
 SpatialAnchor& SpatialAnchor::operator=(SpatialAnchor&& other) noexcept {
@@ -68,12 +68,13 @@ SpatialAnchor& SpatialAnchor::operator=(SpatialAnchor&& other) noexcept {
     _store = std::move(other._store);
     _id = other._id;
     other._id = 0;
-    if (auto s = _store.lock()) s->moveOwner(_id, this);
+    _self = std::move(other._self);
+    if (_self) *_self = this;
     return *this;
 }
 
 namespace {
-const AnchorStore::AnchorRecord* recordOf(const std::weak_ptr<AnchorStore>& store, std::uint64_t id) {
+const AnchorBackend::AnchorRecord* recordOf(const std::weak_ptr<AnchorBackend>& store, std::uint64_t id) {
     auto s = store.lock();
     return s ? s->anchor(id) : nullptr;
 }
@@ -105,12 +106,22 @@ std::optional<Pose> SpatialAnchor::pose() const {
     return a->pose;
 }
 
+// The completion reaches the anchor where it lives then (it may have moved), or null.
+template <class Callback>
+AnchorBackend::Completion SpatialAnchor::toOwner(Callback onComplete) const {
+    return [self = std::weak_ptr<SpatialAnchor*>(_self), onComplete = std::move(onComplete)](bool success) {
+        if (!onComplete) return;
+        const auto owner = self.lock();
+        onComplete(owner ? *owner : nullptr, success);
+    };
+}
+
 void SpatialAnchor::save(SaveCallback onComplete) {
-    if (auto s = _store.lock()) s->save(_id, std::move(onComplete));
+    if (auto s = _store.lock()) s->save(_id, toOwner(std::move(onComplete)));
 }
 
 void SpatialAnchor::erase(EraseCallback onComplete) {
-    if (auto s = _store.lock()) s->erase(_id, std::move(onComplete));
+    if (auto s = _store.lock()) s->erase(_id, toOwner(std::move(onComplete)));
 }
 
 void SpatialAnchor::initializeFromExisting(SpaceHandle space, const Uuid& uuid) {

@@ -13,27 +13,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "platform/headset/HeadsetTypes.h"
-#include "platform/headset/Uuid.h"
+#include "platform/backend/AnchorBackend.h"
+#include "platform/backend/AnchorTypes.h"
+#include "platform/backend/DeviceTypes.h"
 
 namespace platform {
-
-using SpaceHandle = std::uint64_t;  // 0 is no space
-using AnchorRequestId = std::uint64_t;  // 0 is no request
-
-enum class SpaceComponentType { Locatable = 0, Storable = 1 };
-
-// A load query over the anchors stored on the device.
-struct SpaceQuery {
-    int maxResults = 20;
-    double timeoutSeconds = 0.0;  // 0: the headset's own limit
-    std::vector<Uuid> uuids;      // empty: every stored anchor
-};
-
-struct SpaceQueryResult {
-    SpaceHandle space = 0;
-    Uuid uuid;
-};
 
 class SpatialAnchors {
 public:
@@ -54,8 +38,6 @@ public:
     // (request, success, space, uuid, component, enabled now)
     static engine::Event<AnchorRequestId, bool, SpaceHandle, Uuid, SpaceComponentType, bool>& spaceSetComponentStatusComplete();
 };
-
-class AnchorStore;
 
 // The anchor component. Move-only; destroying it leaves a stored anchor stored.
 // A completion for an anchor destroyed in the meantime passes a null anchor.
@@ -89,10 +71,13 @@ public:
     void initializeFromExisting(SpaceHandle space, const Uuid& uuid);
 
 private:
-    friend class AnchorStore;
+    explicit SpatialAnchor(const std::optional<Pose>& createAt);
     void release();
-    std::weak_ptr<AnchorStore> _store;
+    template <class Callback>
+    AnchorBackend::Completion toOwner(Callback onComplete) const;
+    std::weak_ptr<AnchorBackend> _store;
     std::uint64_t _id = 0;
+    std::shared_ptr<SpatialAnchor*> _self;  // where this component lives now, for completions
 };
 
 }  // namespace platform

@@ -1,18 +1,19 @@
 #include "platform/headset/TrackedHand.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 namespace {
-const HandFrame& frameOf(Side side) { return SimulatedHeadset::current().state().current.hands[static_cast<int>(side)]; }
+const HandFrame& frameOf(Side side) { return installed<HeadsetBackend>().state().current.hands[static_cast<int>(side)]; }
 int fingerIndex(HandFinger finger) {
     const int f = static_cast<int>(finger);
     return f >= 0 && f < FingerCount ? f : -1;
 }
 }  // namespace
 
-bool TrackedHand::handTrackingEnabled() { return SimulatedHeadset::current().state().current.handTracking; }
+bool TrackedHand::handTrackingEnabled() { return installed<HeadsetBackend>().state().current.handTracking; }
 
 bool TrackedHand::isTracked() const { return frameOf(_side).tracked; }
 bool TrackedHand::isSystemGestureInProgress() const { return frameOf(_side).systemGesture; }

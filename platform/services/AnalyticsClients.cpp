@@ -1,11 +1,11 @@
 #include "platform/services/AnalyticsClients.h"
 
 #include "engine/core/Log.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
-AmplitudeClient& AmplitudeClient::instance() { return SimulatedHeadset::current().amplitude(); }
+AmplitudeClient& AmplitudeClient::instance() { return installed<AnalyticsClients>().amplitude; }
 
 void AmplitudeClient::init(std::string_view apiKey) {
     _key = apiKey;
@@ -19,13 +19,13 @@ void AmplitudeClient::logEvent(std::string_view name, const engine::Json& proper
     _sent.push_back({std::string(name), properties, false});
 }
 
-MixpanelClient& MixpanelClient::instance() { return SimulatedHeadset::current().mixpanel(); }
+MixpanelClient& MixpanelClient::instance() { return installed<AnalyticsClients>().mixpanel; }
 
 void MixpanelClient::track(std::string_view name, const engine::Json& properties) {
     _sent.push_back({std::string(name), properties, false});
 }
 
-GameAnalyticsClient& GameAnalyticsClient::instance() { return SimulatedHeadset::current().gameAnalytics(); }
+GameAnalyticsClient& GameAnalyticsClient::instance() { return installed<AnalyticsClients>().gameAnalytics; }
 
 void GameAnalyticsClient::initialize() { _initialized = true; }
 

@@ -1,7 +1,7 @@
 // Stand-ins for the three analytics SDKs: initialise (with a key where the SDK takes
 // one), send named events with properties. Each records what it is sent for tests to
-// read; keys are kept only in memory and never logged. One instance of each per
-// simulated headset, reached through `instance()`.
+// read; keys are kept only in memory and never logged. A run owns one set of the three
+// (`AnalyticsClients`) and installs it; each client's `instance()` is the installed one.
 #pragma once
 
 #include <string>
@@ -59,6 +59,13 @@ public:
 private:
     bool _initialized = false;
     std::vector<SentAnalyticsEvent> _sent;
+};
+
+// The analytics clients of one run.
+struct AnalyticsClients {
+    AmplitudeClient amplitude;
+    MixpanelClient mixpanel;
+    GameAnalyticsClient gameAnalytics;
 };
 
 }  // namespace platform

@@ -1,15 +1,12 @@
 #include "platform/services/StoreManager.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/Installed.h"
+#include "platform/services/StoreServices.h"
 
 namespace platform {
 
-void StoreManager::setEnabled(bool enabled) { SimulatedHeadset::current().state().storeEnabled = enabled; }
-bool StoreManager::enabled() { return SimulatedHeadset::current().state().storeEnabled; }
-
-bool StoreManager::initialized() {
-    const HeadsetState& s = SimulatedHeadset::current().state();
-    return s.storeEnabled && s.platformScript.storeClientRunning;
-}
+void StoreManager::setEnabled(bool enabled) { installed<StoreServices>().setStoreEnabled(enabled); }
+bool StoreManager::enabled() { return installed<StoreServices>().storeEnabled(); }
+bool StoreManager::initialized() { return installed<StoreServices>().storeInitialized(); }
 
 }  // namespace platform

@@ -131,7 +131,7 @@ bool AnchorStore::querySpaces(const SpaceQuery& query, AnchorRequestId& requestI
     const AnchorRequestId id = requestId;
     _scheduler.schedule(_script.latencyFrames, [this, id, query] {
         if (_script.failQueries) {
-            spaceQueryComplete.fire(id, false);
+            _spaceQueryComplete.fire(id, false);
             return;
         }
         std::vector<SpaceQueryResult> results;
@@ -142,7 +142,7 @@ bool AnchorStore::querySpaces(const SpaceQuery& query, AnchorRequestId& requestI
             results.push_back({spaceFor(a.uuid, a.pose, _script.locatableOnLoad), a.uuid});
         }
         _queryResults[id] = std::move(results);
-        spaceQueryComplete.fire(id, true);
+        _spaceQueryComplete.fire(id, true);
     });
     return true;
 }
@@ -179,7 +179,7 @@ bool AnchorStore::setSpaceComponentStatus(SpaceHandle space, SpaceComponentType 
         record.pending[t] = false;
         const bool success = !_script.failComponentRequests;
         if (success) record.enabled[t] = enable;
-        spaceSetComponentStatusComplete.fire(id, success, space, record.uuid, type, record.enabled[t]);
+        _spaceSetComponentStatusComplete.fire(id, success, space, record.uuid, type, record.enabled[t]);
     });
     return true;
 }
@@ -193,17 +193,15 @@ bool AnchorStore::locateSpace(SpaceHandle space, Pose& pose) const {
 
 // --- anchor components ---
 
-std::uint64_t AnchorStore::addAnchor(SpatialAnchor* owner, const std::optional<Pose>& createAt) {
+std::uint64_t AnchorStore::addAnchor(const std::optional<Pose>& createAt) {
     const std::uint64_t id = _nextAnchor++;
-    AnchorRecord record;
-    record.owner = owner;
-    _anchors.emplace(id, record);
+    _anchors.emplace(id, AnchorEntry{});
     if (createAt) {
         const Pose pose = *createAt;
         _scheduler.schedule(_script.latencyFrames, [this, id, pose] {
-            auto it = _anchors.find(id);
-            if (it == _anchors.end()) return;
-            AnchorRecord& a = it->second;
+            AnchorRecord* found = find(id);
+            if (!found) return;
+            AnchorRecord& a = *found;
             a.uuid = newUuid();
             a.space = spaceFor(a.uuid, pose, true);
             a.pose = pose;
@@ -216,22 +214,17 @@ std::uint64_t AnchorStore::addAnchor(SpatialAnchor* owner, const std::optional<P
 
 void AnchorStore::removeAnchor(std::uint64_t id) { _anchors.erase(id); }
 
-void AnchorStore::moveOwner(std::uint64_t id, SpatialAnchor* owner) {
-    auto it = _anchors.find(id);
-    if (it != _anchors.end()) it->second.owner = owner;
-}
-
 const AnchorStore::AnchorRecord* AnchorStore::anchor(std::uint64_t id) const {
     auto it = _anchors.find(id);
-    return it == _anchors.end() ? nullptr : &it->second;
+    return it == _anchors.end() ? nullptr : &it->second.record;
 }
 
-SpatialAnchor* AnchorStore::ownerOf(std::uint64_t id) const {
-    const AnchorRecord* a = anchor(id);
-    return a ? a->owner : nullptr;
+AnchorStore::AnchorRecord* AnchorStore::find(std::uint64_t id) {
+    auto it = _anchors.find(id);
+    return it == _anchors.end() ? nullptr : &it->second.record;
 }
 
-void AnchorStore::save(std::uint64_t id, SpatialAnchor::SaveCallback onComplete) {
+void AnchorStore::save(std::uint64_t id, Completion onComplete) {
     // An anchor the headset has not created yet cannot be saved, even if creation lands first.
     const AnchorRecord* asked = anchor(id);
     const bool createdWhenAsked = asked && asked->created;
@@ -254,11 +247,11 @@ void AnchorStore::save(std::uint64_t id, SpatialAnchor::SaveCallback onComplete)
             }
         }
         _saves.push_back({uuid, success});
-        if (onComplete) onComplete(ownerOf(id), success);
+        if (onComplete) onComplete(success);
     });
 }
 
-void AnchorStore::erase(std::uint64_t id, SpatialAnchor::EraseCallback onComplete) {
+void AnchorStore::erase(std::uint64_t id, Completion onComplete) {
     _scheduler.schedule(_script.latencyFrames, [this, id, onComplete = std::move(onComplete)] {
         const AnchorRecord* a = anchor(id);
         bool success = false;
@@ -271,25 +264,27 @@ void AnchorStore::erase(std::uint64_t id, SpatialAnchor::EraseCallback onComplet
             if (removed > 0 && !success) _stored = std::move(before);
             if (success) _erases.push_back(uuid);
         }
-        if (onComplete) onComplete(ownerOf(id), success);
+        if (onComplete) onComplete(success);
     });
 }
 
 void AnchorStore::bind(std::uint64_t id, SpaceHandle space, const Uuid& uuid) {
     auto it = _anchors.find(id);
     if (it == _anchors.end()) return;
-    AnchorRecord& a = it->second;
+    AnchorRecord& a = it->second.record;
     a.space = space;
     a.uuid = uuid;
     a.created = true;
     a.located = false;
-    a.boundFrame = _frame;
+    it->second.boundFrame = _frame;
 }
 
 void AnchorStore::update(std::uint64_t frame) {
     _frame = frame;
-    for (auto& [id, a] : _anchors) {
-        if (a.located || a.space == 0 || frame < a.boundFrame + static_cast<std::uint64_t>(std::max(1, _script.latencyFrames)))
+    for (auto& [id, entry] : _anchors) {
+        AnchorRecord& a = entry.record;
+        if (a.located || a.space == 0 ||
+            frame < entry.boundFrame + static_cast<std::uint64_t>(std::max(1, _script.latencyFrames)))
             continue;
         Pose pose;
         if (locateSpace(a.space, pose)) {

@@ -13,8 +13,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/headset/SpatialAnchors.h"
-#include "platform/sim/FrameScheduler.h"
+#include "platform/backend/AnchorBackend.h"
+#include "platform/backend/FrameScheduler.h"
 
 namespace platform {
 
@@ -30,7 +30,7 @@ struct AnchorStoreScript {
     bool locatableOnLoad = false;        // queried spaces start with both components enabled
 };
 
-class AnchorStore {
+class AnchorStore final : public AnchorBackend {
 public:
     struct StoredAnchor {
         Uuid uuid;
@@ -60,34 +60,31 @@ public:
     // Called once per frame after the scheduler pump: locates bound anchors.
     void update(std::uint64_t frame);
 
-    // Space API (see SpatialAnchors).
-    bool querySpaces(const SpaceQuery& query, AnchorRequestId& requestId);
-    bool retrieveSpaceQueryResults(AnchorRequestId requestId, std::vector<SpaceQueryResult>& results);
-    bool getSpaceComponentStatus(SpaceHandle space, SpaceComponentType type, bool& enabled, bool& changePending) const;
-    bool setSpaceComponentStatus(SpaceHandle space, SpaceComponentType type, bool enable, AnchorRequestId& requestId);
-    bool locateSpace(SpaceHandle space, Pose& pose) const;
-    engine::Event<AnchorRequestId, bool> spaceQueryComplete;
-    engine::Event<AnchorRequestId, bool, SpaceHandle, Uuid, SpaceComponentType, bool> spaceSetComponentStatusComplete;
-
-    // Anchor components (see SpatialAnchor).
-    std::uint64_t addAnchor(SpatialAnchor* owner, const std::optional<Pose>& createAt);
-    void removeAnchor(std::uint64_t id);
-    void moveOwner(std::uint64_t id, SpatialAnchor* owner);
-    struct AnchorRecord {
-        SpatialAnchor* owner = nullptr;
-        bool created = false;
-        bool located = false;
-        Uuid uuid;
-        SpaceHandle space = 0;
-        Pose pose;
-        std::uint64_t boundFrame = 0;
-    };
-    const AnchorRecord* anchor(std::uint64_t id) const;
-    void save(std::uint64_t id, SpatialAnchor::SaveCallback onComplete);
-    void erase(std::uint64_t id, SpatialAnchor::EraseCallback onComplete);
-    void bind(std::uint64_t id, SpaceHandle space, const Uuid& uuid);
+    // --- the anchor back end ---
+    bool querySpaces(const SpaceQuery& query, AnchorRequestId& requestId) override;
+    bool retrieveSpaceQueryResults(AnchorRequestId requestId, std::vector<SpaceQueryResult>& results) override;
+    bool getSpaceComponentStatus(SpaceHandle space, SpaceComponentType type, bool& enabled,
+                                 bool& changePending) const override;
+    bool setSpaceComponentStatus(SpaceHandle space, SpaceComponentType type, bool enable,
+                                 AnchorRequestId& requestId) override;
+    bool locateSpace(SpaceHandle space, Pose& pose) const override;
+    engine::Event<AnchorRequestId, bool>& spaceQueryComplete() override { return _spaceQueryComplete; }
+    engine::Event<AnchorRequestId, bool, SpaceHandle, Uuid, SpaceComponentType, bool>& spaceSetComponentStatusComplete()
+        override {
+        return _spaceSetComponentStatusComplete;
+    }
+    std::uint64_t addAnchor(const std::optional<Pose>& createAt) override;
+    void removeAnchor(std::uint64_t id) override;
+    const AnchorRecord* anchor(std::uint64_t id) const override;
+    void save(std::uint64_t id, Completion onComplete) override;
+    void erase(std::uint64_t id, Completion onComplete) override;
+    void bind(std::uint64_t id, SpaceHandle space, const Uuid& uuid) override;
 
 private:
+    struct AnchorEntry {
+        AnchorRecord record;
+        std::uint64_t boundFrame = 0;
+    };
     struct SpaceRecord {
         Uuid uuid;
         Pose pose;
@@ -96,7 +93,7 @@ private:
     };
     Uuid newUuid();
     SpaceHandle spaceFor(const Uuid& uuid, const Pose& pose, bool enabled);
-    SpatialAnchor* ownerOf(std::uint64_t id) const;
+    AnchorRecord* find(std::uint64_t id);
     void ensureLoaded();
     bool write();
 
@@ -109,7 +106,9 @@ private:
     std::vector<SaveRecord> _saves;
     std::vector<Uuid> _erases;
     std::map<SpaceHandle, SpaceRecord> _spaces;
-    std::map<std::uint64_t, AnchorRecord> _anchors;
+    std::map<std::uint64_t, AnchorEntry> _anchors;
+    engine::Event<AnchorRequestId, bool> _spaceQueryComplete;
+    engine::Event<AnchorRequestId, bool, SpaceHandle, Uuid, SpaceComponentType, bool> _spaceSetComponentStatusComplete;
     std::map<AnchorRequestId, std::vector<SpaceQueryResult>> _queryResults;
     SpaceHandle _nextSpace = 0x5000;
     AnchorRequestId _nextRequest = 1;

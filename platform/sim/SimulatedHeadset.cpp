@@ -4,16 +4,9 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Log.h"
-
 namespace platform {
 
 namespace {
-
-std::unique_ptr<SimulatedHeadset>& installedSlot() {
-    static std::unique_ptr<SimulatedHeadset> slot;
-    return slot;
-}
 
 // A tracked controller held still still reports a little drift; the game reads an
 // exactly zero velocity as a controller that is not tracked.
@@ -30,13 +23,19 @@ std::uint64_t seedFrom(std::uint64_t seed) {
 }  // namespace
 
 SimulatedHeadset::SimulatedHeadset(HeadsetConfig config) {
-    _state.config = config;
+    _state.headsetType = config.headsetType;
+    _state.xrRuntimeName = config.xrRuntimeName;
+    _state.headDeviceName = config.headDeviceName;
+    _state.leftControllerName = config.leftControllerName;
+    _state.rightControllerName = config.rightControllerName;
+    _state.colorGamut = config.colorGamut;
     _state.displayFrequencies = config.displayFrequencies;
     std::sort(_state.displayFrequencies.begin(), _state.displayFrequencies.end());
     _state.displayFrequency = config.displayFrequency;
     _state.passthroughSupported = config.passthroughSupported;
+    _state.passthroughRecommended = config.passthroughRecommended;
 
-    HeadsetFrame& live = _state.live;
+    HeadsetFrame& live = _live;
     live.head.present = config.headsetPresent;
     live.head.userPresent = config.mounted;
     live.head.pose.position = {0.0f, 1.6f, 0.0f};
@@ -51,7 +50,7 @@ SimulatedHeadset::SimulatedHeadset(HeadsetConfig config) {
     _skeletons[1] = std::make_unique<HandSkeleton>(Side::Right);
 
     // The first frame is sampled at once so that reads before the first update make sense.
-    _state.current = _state.live;
+    _state.current = _live;
     for (ControllerFrame& c : _state.current.controllers)
         if (c.connected) c.velocity = kDrift;
     _state.previous = _state.current;
@@ -60,30 +59,10 @@ SimulatedHeadset::SimulatedHeadset(HeadsetConfig config) {
 
 SimulatedHeadset::~SimulatedHeadset() = default;
 
-SimulatedHeadset& SimulatedHeadset::current() {
-    auto& slot = installedSlot();
-    if (!slot) {
-        engine::log::info("[SimulatedHeadset] No headset installed, starting a default one");
-        slot = std::make_unique<SimulatedHeadset>();
-    }
-    return *slot;
-}
-
-SimulatedHeadset& SimulatedHeadset::install(HeadsetConfig config) {
-    auto& slot = installedSlot();
-    slot.reset();  // the old headset goes first, so its store file is settled before the new one reads it
-    slot = std::make_unique<SimulatedHeadset>(std::move(config));
-    return *slot;
-}
-
-void SimulatedHeadset::uninstall() { installedSlot().reset(); }
-
-bool SimulatedHeadset::isInstalled() { return installedSlot() != nullptr; }
-
 void SimulatedHeadset::update(float /*deltaSeconds*/) {
     ++_frame;
     _state.previous = _state.current;
-    _state.current = _state.live;
+    _state.current = _live;
     HeadsetFrame& now = _state.current;
 
     if (!now.head.present) {
@@ -94,7 +73,7 @@ void SimulatedHeadset::update(float /*deltaSeconds*/) {
         ControllerFrame& c = now.controllers[i];
         if (!c.connected) {
             c = ControllerFrame{};
-        } else if (!_state.velocityScripted[i]) {
+        } else if (!_velocityScripted[i]) {
             c.velocity = kDrift;
         }
         HandFrame& h = now.hands[i];
@@ -149,44 +128,46 @@ void SimulatedHeadset::fireDeviceChanges() {
 // --- headset ---
 
 void SimulatedHeadset::putOn() {
-    if (_state.live.head.userPresent) return;
-    _state.live.head.userPresent = true;
+    if (_live.head.userPresent) return;
+    _live.head.userPresent = true;
     _notices.push_back(Notice::Mounted);
 }
 
 void SimulatedHeadset::takeOff() {
-    if (!_state.live.head.userPresent) return;
-    _state.live.head.userPresent = false;
+    if (!_live.head.userPresent) return;
+    _live.head.userPresent = false;
     _notices.push_back(Notice::Unmounted);
 }
 
-void SimulatedHeadset::setHeadPose(const Pose& pose) { _state.live.head.pose = pose; }
+void SimulatedHeadset::setHeadPose(const Pose& pose) { _live.head.pose = pose; }
 
-void SimulatedHeadset::setHeadsetType(HeadsetType type) { _state.config.headsetType = type; }
+void SimulatedHeadset::setHeadsetType(HeadsetType type) { _state.headsetType = type; }
+
+void SimulatedHeadset::setHeadsetPresent(bool present) { _live.head.present = present; }
 
 void SimulatedHeadset::loseInputFocus() {
-    if (!_state.live.head.inputFocus) return;
-    _state.live.head.inputFocus = false;
+    if (!_live.head.inputFocus) return;
+    _live.head.inputFocus = false;
     _notices.push_back(Notice::FocusLost);
 }
 
 void SimulatedHeadset::acquireInputFocus() {
-    if (_state.live.head.inputFocus) return;
-    _state.live.head.inputFocus = true;
+    if (_live.head.inputFocus) return;
+    _live.head.inputFocus = true;
     _notices.push_back(Notice::FocusAcquired);
 }
 
-void SimulatedHeadset::setVrFocus(bool focused) { _state.live.head.vrFocus = focused; }
+void SimulatedHeadset::setVrFocus(bool focused) { _live.head.vrFocus = focused; }
 
 void SimulatedHeadset::loseTracking() {
-    if (!_state.live.head.tracking) return;
-    _state.live.head.tracking = false;
+    if (!_live.head.tracking) return;
+    _live.head.tracking = false;
     _notices.push_back(Notice::TrackingLost);
 }
 
 void SimulatedHeadset::regainTracking() {
-    if (_state.live.head.tracking) return;
-    _state.live.head.tracking = true;
+    if (_live.head.tracking) return;
+    _live.head.tracking = true;
     _notices.push_back(Notice::TrackingAcquired);
 }
 
@@ -196,19 +177,19 @@ void SimulatedHeadset::recenter() { _notices.push_back(Notice::Recentered); }
 
 void SimulatedHeadset::applyInputMode(InputMode mode) {
     const bool hands = mode == InputMode::Hands;
-    _state.live.handTracking = hands;
-    for (ControllerFrame& c : _state.live.controllers) c.connected = !hands;
+    _live.handTracking = hands;
+    for (ControllerFrame& c : _live.controllers) c.connected = !hands;
 }
 
 void SimulatedHeadset::useControllers() { applyInputMode(InputMode::Controllers); }
 void SimulatedHeadset::useHands() { applyInputMode(InputMode::Hands); }
 
 InputMode SimulatedHeadset::inputMode() const {
-    return _state.live.handTracking ? InputMode::Hands : InputMode::Controllers;
+    return _live.handTracking ? InputMode::Hands : InputMode::Controllers;
 }
 
 void SimulatedHeadset::setControllerConnected(Side side, bool connected) {
-    if (_state.live.handTracking) return;
+    if (_live.handTracking) return;
     liveController(side).connected = connected;
 }
 
@@ -216,12 +197,12 @@ void SimulatedHeadset::setControllerPose(Side side, const Pose& pose) { liveCont
 
 void SimulatedHeadset::setControllerVelocity(Side side, const engine::Vector3& velocity) {
     liveController(side).velocity = velocity;
-    _state.velocityScripted[index(side)] = true;
+    _velocityScripted[index(side)] = true;
 }
 
 void SimulatedHeadset::clearControllerVelocity(Side side) {
     liveController(side).velocity = engine::Vector3(0.0f);
-    _state.velocityScripted[index(side)] = false;
+    _velocityScripted[index(side)] = false;
 }
 
 void SimulatedHeadset::press(Side side, ControllerControl control) {
@@ -311,16 +292,16 @@ void SimulatedHeadset::setSceneCaptureOutcome(bool succeeds, std::optional<RoomL
 void SimulatedHeadset::grantPermission(std::string_view name) { _state.granted[std::string(name)] = true; }
 
 void SimulatedHeadset::setPermissionAnswer(std::string_view name, PermissionAnswer answer) {
-    _state.permissionAnswers[std::string(name)] = answer;
+    _permissionAnswers[std::string(name)] = answer;
 }
 
-void SimulatedHeadset::requestPermission(std::string_view name, const std::shared_ptr<PermissionCallbacks>& callbacks) {
+void SimulatedHeadset::requestPermission(std::string_view name, std::function<void(PermissionAnswer)> onAnswer) {
     std::string key(name);
     _record.permissionRequests.push_back(key);
-    PendingPermission pending{key, callbacks};
+    PendingPermission pending{key, std::move(onAnswer)};
     PermissionAnswer answer = PermissionAnswer::None;
-    if (auto it = _state.permissionAnswers.find(key); it != _state.permissionAnswers.end()) answer = it->second;
-    if (_state.deniedForGood.count(key)) answer = PermissionAnswer::DenyAndDontAskAgain;
+    if (auto it = _permissionAnswers.find(key); it != _permissionAnswers.end()) answer = it->second;
+    if (_deniedForGood.contains(key)) answer = PermissionAnswer::DenyAndDontAskAgain;
     if (answer == PermissionAnswer::None) {
         _pendingPermissions.push_back(std::move(pending));
         return;
@@ -344,12 +325,8 @@ void SimulatedHeadset::answerPermission(std::string_view name, PermissionAnswer 
 void SimulatedHeadset::schedulePermissionAnswer(PendingPermission pending, PermissionAnswer answer) {
     _scheduler.schedule(1, [this, pending = std::move(pending), answer] {
         if (answer == PermissionAnswer::Grant) _state.granted[pending.name] = true;
-        if (answer == PermissionAnswer::DenyAndDontAskAgain) _state.deniedForGood[pending.name] = true;
-        auto cb = pending.callbacks.lock();
-        if (!cb) return;
-        if (answer == PermissionAnswer::Grant) cb->permissionGranted.fire(pending.name);
-        if (answer == PermissionAnswer::Deny) cb->permissionDenied.fire(pending.name);
-        if (answer == PermissionAnswer::DenyAndDontAskAgain) cb->permissionDeniedAndDontAskAgain.fire(pending.name);
+        if (answer == PermissionAnswer::DenyAndDontAskAgain) _deniedForGood.insert(pending.name);
+        if (pending.onAnswer) pending.onAnswer(answer);
     });
 }
 

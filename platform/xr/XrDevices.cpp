@@ -1,6 +1,7 @@
 #include "platform/xr/XrDevices.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
@@ -14,15 +15,15 @@ void XrDevices::getDevices(std::vector<XrDevice>& out) {
     }
 }
 
-engine::Event<XrDevice>& XrDevices::deviceConnected() { return SimulatedHeadset::current().events().deviceConnected; }
-engine::Event<XrDevice>& XrDevices::deviceDisconnected() { return SimulatedHeadset::current().events().deviceDisconnected; }
+engine::Event<XrDevice>& XrDevices::deviceConnected() { return installed<HeadsetBackend>().events().deviceConnected; }
+engine::Event<XrDevice>& XrDevices::deviceDisconnected() { return installed<HeadsetBackend>().events().deviceDisconnected; }
 
-std::string XrDevices::loadedDeviceName() { return SimulatedHeadset::current().state().config.xrRuntimeName; }
+std::string XrDevices::loadedDeviceName() { return installed<HeadsetBackend>().state().xrRuntimeName; }
 
-float XrDevices::eyeTextureResolutionScale() { return SimulatedHeadset::current().state().eyeTextureScale; }
+float XrDevices::eyeTextureResolutionScale() { return installed<HeadsetBackend>().state().eyeTextureScale; }
 
 void XrDevices::setEyeTextureResolutionScale(float scale) {
-    if (scale > 0.0f) SimulatedHeadset::current().state().eyeTextureScale = scale;
+    if (scale > 0.0f) installed<HeadsetBackend>().state().eyeTextureScale = scale;
 }
 
 }  // namespace platform

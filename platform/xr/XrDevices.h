@@ -1,13 +1,13 @@
 // The XR device layer's static side: the device at a node, the list of connected devices,
 // connection events, the loaded XR runtime's name and the eye-texture resolution scale.
-// Everything reads the installed simulated headset.
+// Everything reads the installed back end.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "platform/xr/XrDevice.h"
+#include "platform/backend/XrDevice.h"
 
 namespace platform {
 

@@ -13,11 +13,12 @@
 #include "engine/core/Log.h"
 #include "core/analytics/Analytics.h"
 #include "engine/io/Resources.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "tests/core/StartupWorld.h"
 
 namespace {
 
-using platform::ScopedHeadset;
+using platform::SimulatedPlatform;
 using platform::Side;
 
 class SetupTest : public ::testing::Test {
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture log;
     StartupWorld game;
     EXPECT_TRUE(log.contains(engine::log::Level::Info, "[Setup] Application v.2.0.1 started on platform quest with Runtime oculus on device quest3 (raw: Quest Headset) with controllers: Quest Headset, after a loadtime of "));
@@ -99,7 +100,7 @@ TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedHeadset sim(c.config);
+        SimulatedPlatform sim(c.config);
         c.untrack(*sim);
         engine::log::Capture quiet;
         StartupWorld game;
@@ -109,7 +110,7 @@ TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
         EXPECT_EQ(game.tip->object().activeSelf(), std::string(c.warning) != "");
 
         // The missing piece comes: start-up goes on in the next frame.
-        if (!c.config.headsetPresent) sim->state().live.head.present = true;
+        if (!c.config.headsetPresent) sim->setHeadsetPresent(true);
         sim->useControllers();
         sim->setControllerConnected(Side::Right, true);
         game.frames(2);
@@ -119,7 +120,7 @@ TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
 }
 
 TEST_F(SetupTest, TrackedHandsAloneAreEnough) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->useHands();
     sim->setHandTracked(Side::Left, true);
     engine::log::Capture quiet;
@@ -140,7 +141,7 @@ void corruptSaves(const std::filesystem::path& folder) {
 
 TEST_F(SetupTest, CorruptSavesWarnFor15SecondsFromLoadingThenStartUpGoesOn) {
     {
-        ScopedHeadset first;
+        SimulatedPlatform first;
         engine::log::Capture quiet;
         StartupWorld game;  // writes both progress files
         game.frames(3);
@@ -148,7 +149,7 @@ TEST_F(SetupTest, CorruptSavesWarnFor15SecondsFromLoadingThenStartUpGoesOn) {
     }
     corruptSaves(folder.path());
 
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture quiet;
     StartupWorld game;
     std::vector<std::string> texts;  // the panel's text after each frame, "" while hidden
@@ -179,7 +180,7 @@ TEST_F(SetupTest, LoadsThatEndedInErrorDoNotHoldStartUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedHeadset sim;
+        SimulatedPlatform sim;
         engine::log::Capture log;
         StartupWorld game;
         game.state().sessionModel.loadingState = c.session;
@@ -199,9 +200,9 @@ TEST_F(SetupTest, FailedPlatformInitialisationDoesNotHoldStartUp) {
     } cases[] = {{"initialisation throws", true, false}, {"initialisation completes with an error", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedHeadset sim;
-        sim->platformScript().initializationThrows = c.throws;
-        sim->platformScript().initializationFails = c.fails;
+        SimulatedPlatform sim;
+        sim.store().script().initializationThrows = c.throws;
+        sim.store().script().initializationFails = c.fails;
         engine::log::Capture log;
         StartupWorld game;
         game.frames(6);
@@ -214,7 +215,7 @@ TEST_F(SetupTest, PassthroughSettingDefaultsToTheHeadsetsRecommendation) {
     for (bool recommended : {false, true}) {
         platform::HeadsetConfig config;
         config.passthroughRecommended = recommended;
-        ScopedHeadset sim(config);
+        SimulatedPlatform sim(config);
         engine::log::Capture quiet;
         StartupWorld game;
         EXPECT_EQ(game.state().settings.passthrough.Get(), recommended);
@@ -237,7 +238,7 @@ TEST_F(SetupTest, StillLoadingSessionOrAnchorsHoldSilently) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedHeadset sim;
+        SimulatedPlatform sim;
         engine::log::Capture log;
         StartupWorld game;
         game.state().sessionModel.loadingState = c.session;
@@ -251,7 +252,7 @@ TEST_F(SetupTest, StillLoadingSessionOrAnchorsHoldSilently) {
 }
 
 TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture quiet;
     auto game = std::make_unique<StartupWorld>();
     game->frames(3);
@@ -319,7 +320,7 @@ TEST_F(SetupTest, ASceneServiceLostBeforeTheSecondWaveStopsStartUpThere) {
 }
 
 TEST_F(SetupTest, DestroyingSetupLeavesNoProgressOfItsRunBehind) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture quiet;
     { StartupWorld first; }  // writes both progress files of slot 0
     auto game = std::make_unique<StartupWorld>();
@@ -330,7 +331,7 @@ TEST_F(SetupTest, DestroyingSetupLeavesNoProgressOfItsRunBehind) {
 }
 
 TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture quiet;
     StartupWorld game([](::Setup& s) { s.dataSet.buildType = BuildType::demo; });
     game.frames(3);
@@ -360,7 +361,7 @@ TEST_F(SetupTest, BuildNumberComesFromBuildInfoOrStaysZero) {
         std::filesystem::create_directories(root);
         if (c.text) std::ofstream(root / "BuildInfo") << c.text;
         engine::Resources::setRoots({root});
-        ScopedHeadset sim;
+        SimulatedPlatform sim;
         engine::log::Capture quiet;
         StartupWorld game;
         EXPECT_EQ(game.state().gameState.buildNumber, c.expected) << (c.text ? c.text : "missing");

@@ -16,7 +16,8 @@
 #include "menus/IntroService.h"
 #include "menus/LevelViewVrui.h"
 #include "menus/ReadableTip.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 #include "play/PuzzleMovement.h"
 #include "scene/GameScene.h"
 #include "scene/Setup.h"
@@ -61,7 +62,7 @@ struct StartupWorld {
     bool finished() { return state().gameState.setupFinished(); }
 
     void frame() {
-        platform::SimulatedHeadset::current().update(kDt);
+        platform::installed<platform::HeadsetBackend>().update(kDt);
         world.step(kDt);
     }
     void frames(int n) {

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Prefs.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 namespace fs = std::filesystem;
 
@@ -167,6 +168,7 @@ namespace {
 
 TEST(CloudSaveService, MovesTheSaveFolderToTheCloudFolderAndFinishes) {
     engine::TempPersistentData folder;
+    platform::SimulatedPlatform platform;
     State state;
     PathCreator paths(state);
     EXPECT_EQ(paths.savePath(), folder.path().string());
@@ -179,6 +181,7 @@ TEST(CloudSaveService, MovesTheSaveFolderToTheCloudFolderAndFinishes) {
 
 TEST(CloudSaveService, AFailedSwitchKeepsTheDefaultFolder) {
     engine::TempPersistentData folder;
+    platform::SimulatedPlatform platform;
     State state;
     PathCreator paths(state);
     SaveTestWorld::Write(folder.path().string() + "/cloud", {1});  // a file where the folder should be

@@ -11,10 +11,12 @@
 #include "online/AnalyticsTrackers.h"
 #include "core/analytics/SessionStats.h"
 #include "platform/services/AnalyticsClients.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 namespace {
 
 TEST(Analytics, ForwardsToEveryTrackerInOrderAndNothingWithoutOne) {
+    platform::SimulatedPlatform platform;
     Analytics::Clear();
     Analytics::TrackEvent("Nobody");  // no tracker: nothing happens
     State state;

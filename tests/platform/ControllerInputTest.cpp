@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headset/ControllerInput.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -51,7 +51,7 @@ bool up(const ButtonCase& c) {
 TEST(ControllerInput, EachButtonShowsHeldWithOneDownAndOneUpFrame) {
     for (const ButtonCase& c : kButtons) {
         SCOPED_TRACE(c.name);
-        ScopedHeadset sim;
+        SimulatedPlatform sim;
         sim->update();
 
         sim->press(c.side, c.control);
@@ -77,7 +77,7 @@ TEST(ControllerInput, EachButtonShowsHeldWithOneDownAndOneUpFrame) {
 }
 
 TEST(ControllerInput, PressAndReleaseWithinOneFrameIsNeverSeen) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->update();
     sim->press(Side::Left, ControllerControl::IndexTrigger);
     sim->release(Side::Left, ControllerControl::IndexTrigger);
@@ -86,7 +86,7 @@ TEST(ControllerInput, PressAndReleaseWithinOneFrameIsNeverSeen) {
 }
 
 TEST(ControllerInput, ActiveMaskCombinesBothControllers) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->press(Side::Right, ControllerControl::IndexTrigger);
     sim->update();
     EXPECT_TRUE(ControllerInput::getDown(Button::PrimaryIndexTrigger, ControllerMask::Active));
@@ -98,7 +98,7 @@ TEST(ControllerInput, ActiveMaskCombinesBothControllers) {
 }
 
 TEST(ControllerInput, AnalogueTriggersAndStick) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->setIndexTrigger(Side::Left, 0.4f);
     sim->setHandTrigger(Side::Right, 0.8f);
     sim->setThumbstick(Side::Right, {0.5f, -0.25f});
@@ -112,7 +112,7 @@ TEST(ControllerInput, AnalogueTriggersAndStick) {
 }
 
 TEST(ControllerInput, TrackedControllersReportPositionAndNonZeroVelocity) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->setControllerPose(Side::Right, {{0.3f, 1.2f, 0.4f}, {1, 0, 0, 0}});
     sim->update();
     for (std::uint32_t mask : {ControllerMask::Left, ControllerMask::Right}) {
@@ -133,7 +133,7 @@ TEST(ControllerInput, TrackedControllersReportPositionAndNonZeroVelocity) {
 }
 
 TEST(ControllerInput, HandsInUseDisconnectControllers) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->press(Side::Left, ControllerControl::IndexTrigger);
     sim->update();
     EXPECT_EQ(ControllerInput::getConnectedControllers(), ControllerMask::Touch);
@@ -155,7 +155,7 @@ TEST(ControllerInput, HandsInUseDisconnectControllers) {
 }
 
 TEST(ControllerInput, OneControllerCanDropOut) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->setControllerConnected(Side::Right, false);
     sim->update();
     EXPECT_TRUE(ControllerInput::isControllerConnected(ControllerMask::Left));

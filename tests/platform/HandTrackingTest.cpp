@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/headset/HandSkeleton.h"
+#include "platform/backend/HandSkeleton.h"
 #include "platform/headset/TrackedHand.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -24,7 +24,7 @@ float angleDegrees(engine::Vector3 a, engine::Vector3 b) {
 }  // namespace
 
 TEST(TrackedHands, PinchBeginsAndEndsOnFrames) {
-    ScopedHeadset sim(hands());
+    SimulatedPlatform sim(hands());
     sim->update();
     const TrackedHand right = TrackedHand::of(Side::Right);
     EXPECT_FALSE(right.isPinching(HandFinger::Index));
@@ -47,7 +47,7 @@ TEST(TrackedHands, PinchBeginsAndEndsOnFrames) {
 }
 
 TEST(TrackedHands, TrackingTurnsOnAndOffWithTheInputMode) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->update();
     EXPECT_FALSE(TrackedHand::handTrackingEnabled());
     EXPECT_FALSE(TrackedHand::of(Side::Left).isTracked());
@@ -72,7 +72,7 @@ TEST(TrackedHands, TrackingTurnsOnAndOffWithTheInputMode) {
 }
 
 TEST(TrackedHands, ConfidencesGestureScaleAndLostHand) {
-    ScopedHeadset sim(hands());
+    SimulatedPlatform sim(hands());
     sim->setHandConfidence(Side::Left, TrackingConfidence::Low);
     sim->setFingerConfidence(Side::Left, HandFinger::Thumb, TrackingConfidence::Low);
     sim->setSystemGesture(Side::Right, true);
@@ -98,7 +98,7 @@ TEST(TrackedHands, ConfidencesGestureScaleAndLostHand) {
 }
 
 TEST(HandSkeleton, BonesFollowTheWristAsATree) {
-    ScopedHeadset sim(hands());
+    SimulatedPlatform sim(hands());
     const Pose wrist{{0.1f, 1.0f, 0.4f}, glm::angleAxis(glm::radians(90.0f), engine::Vector3(0, 1, 0))};
     sim->setHandPose(Side::Right, wrist);
     sim->update();
@@ -123,7 +123,7 @@ TEST(HandSkeleton, BonesFollowTheWristAsATree) {
 }
 
 TEST(HandSkeleton, CurlBendsTheFingerJoints) {
-    ScopedHeadset sim(hands());
+    SimulatedPlatform sim(hands());
     sim->update();
     const HandSkeleton& s = HandSkeleton::of(Side::Left);
     auto bendAt = [&](SkeletonBoneId a, SkeletonBoneId b, SkeletonBoneId c) {
@@ -141,7 +141,7 @@ TEST(HandSkeleton, CurlBendsTheFingerJoints) {
 }
 
 TEST(HandSkeleton, LeftAndRightAreMirrored) {
-    ScopedHeadset sim(hands());
+    SimulatedPlatform sim(hands());
     const Pose atOrigin{};
     sim->setHandPose(Side::Left, atOrigin);
     sim->setHandPose(Side::Right, atOrigin);

@@ -6,7 +6,7 @@
 #include "platform/headset/OpenVrRuntime.h"
 #include "platform/headset/Passthrough.h"
 #include "platform/headset/PicoSdk.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -28,7 +28,7 @@ using Seen = std::vector<std::string>;
 }  // namespace
 
 TEST(HeadsetEvents, FocusMountTrackingAndRecentreFireOnTheNextUpdate) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     EventLog log;
     sim->takeOff();
     sim->loseInputFocus();
@@ -57,7 +57,7 @@ TEST(HeadsetEvents, FocusMountTrackingAndRecentreFireOnTheNextUpdate) {
 }
 
 TEST(HeadsetEvents, VrFocusIsAFlagWithoutEvents) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     EventLog log;
     sim->setVrFocus(false);
     sim->update();
@@ -67,7 +67,7 @@ TEST(HeadsetEvents, VrFocusIsAFlagWithoutEvents) {
 }
 
 TEST(HeadsetEvents, HeadsetTypeCodes) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     EXPECT_EQ(HeadsetManager::systemHeadsetType(), HeadsetType::Quest3);
     for (int code : {0, 8, 9, 10, 4101, 4104, 12345}) {
         sim->setHeadsetType(static_cast<HeadsetType>(code));
@@ -82,7 +82,7 @@ TEST(HeadsetEvents, HeadsetTypeCodes) {
 TEST(HeadsetDisplay, FrequenciesFoveationAndRecordedCalls) {
     HeadsetConfig config;
     config.displayFrequencies = {90.0f, 72.0f};
-    ScopedHeadset sim(config);
+    SimulatedPlatform sim(config);
     EXPECT_EQ(HeadsetDisplay::displayFrequenciesAvailable(), (std::vector<float>{72.0f, 90.0f}));
     EXPECT_TRUE(HeadsetDisplay::setDisplayFrequency(90.0f));
     EXPECT_FLOAT_EQ(HeadsetDisplay::displayFrequency(), 90.0f);
@@ -98,7 +98,7 @@ TEST(HeadsetDisplay, FrequenciesFoveationAndRecordedCalls) {
 }
 
 TEST(HeadsetRecords, VibrationsClipsPassthroughPicoAndOpenVr) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->update();
     ControllerVibration::setControllerVibration(0.5f, 0.8f, ControllerMask::Right);
     ControllerVibration::setControllerVibration(0.0f, 0.0f, ControllerMask::Touch);

@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "platform/headset/ControllerInput.h"
-#include "platform/sim/HeadsetFrameDriver.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetFrameDriver.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -20,9 +20,9 @@ struct TriggerWatcher : engine::Behaviour {
 }  // namespace
 
 TEST(HeadsetFrameDriver, EveryWorldFrameSamplesTheHeadsetBeforeFrameCallbacks) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::World world;
-    HeadsetFrameDriver driver(world);
+    HeadsetFrameDriver driver(world, *sim);
     auto& watcher = world.createObject("Watcher").addComponent<TriggerWatcher>();
 
     world.step(0.016f);

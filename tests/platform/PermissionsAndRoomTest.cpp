@@ -2,7 +2,7 @@
 
 #include "platform/headset/Permissions.h"
 #include "platform/headset/RoomScene.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -21,7 +21,7 @@ const std::string kScene(ScenePermission);
 }  // namespace
 
 TEST(Permissions, RequestWaitsForTheAnswerThenGrants) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     EXPECT_FALSE(Permissions::hasPermission(ScenePermission));
     Answers answers;
     Permissions::requestPermission(ScenePermission, answers.callbacks);
@@ -36,7 +36,7 @@ TEST(Permissions, RequestWaitsForTheAnswerThenGrants) {
 }
 
 TEST(Permissions, ScriptedAnswersDenyAndNeverAskAgain) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     Answers answers;
     sim->setPermissionAnswer(ScenePermission, PermissionAnswer::Deny);
     Permissions::requestPermission(ScenePermission, answers.callbacks);
@@ -57,7 +57,7 @@ TEST(Permissions, ScriptedAnswersDenyAndNeverAskAgain) {
 }
 
 TEST(Permissions, DroppedCallbacksHearNothingAndPregrantedIsGranted) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     {
         Answers gone;
         Permissions::requestPermission(ScenePermission, gone.callbacks);
@@ -66,14 +66,14 @@ TEST(Permissions, DroppedCallbacksHearNothingAndPregrantedIsGranted) {
     sim->update();  // must not touch the dropped callbacks
     EXPECT_TRUE(Permissions::hasPermission(ScenePermission));
 
-    ScopedHeadset fresh;
+    SimulatedPlatform fresh;
     fresh->grantPermission(ScenePermission);
     EXPECT_TRUE(Permissions::hasPermission(ScenePermission));
     EXPECT_FALSE(Permissions::hasPermission("android.permission.CAMERA"));
 }
 
 TEST(RoomScene, LoadFindsTheKnownRoomOnALaterFrame) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     int loaded = 0, none = 0;
     SceneManager::sceneModelLoadedSuccessfully().subscribe([&] { ++loaded; });
     SceneManager::noSceneModelToLoad().subscribe([&] { ++none; });
@@ -118,7 +118,7 @@ TEST(RoomScene, RectangleWallsFaceInAndChainEndToEnd) {
 }
 
 TEST(RoomScene, CaptureOutcomes) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     int ok = 0, failed = 0;
     SceneManager::sceneCaptureReturnedWithoutError().subscribe([&] { ++ok; });
     SceneManager::unexpectedErrorWithSceneCapture().subscribe([&] { ++failed; });

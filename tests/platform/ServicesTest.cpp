@@ -8,12 +8,12 @@
 #include "platform/services/AnalyticsClients.h"
 #include "platform/services/PlatformSdk.h"
 #include "platform/services/StoreManager.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
 TEST(PlatformSdk, InitialisesLaterThenAnswersUserAndAge) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     std::vector<std::string> steps;
     PlatformSdk::initializeAsync([&](const PlatformMessage<bool>& m) {
         steps.push_back(m.isError ? "init failed" : "init");
@@ -37,26 +37,26 @@ TEST(PlatformSdk, InitialisesLaterThenAnswersUserAndAge) {
 }
 
 TEST(PlatformSdk, Failures) {
-    ScopedHeadset sim;
-    sim->platformScript().initializationThrows = true;
+    SimulatedPlatform sim;
+    sim.store().script().initializationThrows = true;
     EXPECT_THROW(PlatformSdk::initializeAsync({}), std::runtime_error);
 
-    sim->platformScript().initializationThrows = false;
+    sim.store().script().initializationThrows = false;
     PlatformMessage<PlatformUser> beforeInit;
     PlatformSdk::getLoggedInUser([&](const PlatformMessage<PlatformUser>& m) { beforeInit = m; });
     sim->update();
     EXPECT_TRUE(beforeInit.isError) << "nothing is answered before initialisation";
 
-    sim->platformScript().initializationFails = true;
+    sim.store().script().initializationFails = true;
     PlatformMessage<bool> init;
     PlatformSdk::initializeAsync([&](const PlatformMessage<bool>& m) { init = m; });
     sim->update();
     EXPECT_TRUE(init.isError);
     EXPECT_FALSE(PlatformSdk::isInitialized());
 
-    sim->platformScript().initializationFails = false;
-    sim->platformScript().userRequestFails = true;
-    sim->platformScript().ageCategory = AccountAgeCategory::Ch;
+    sim.store().script().initializationFails = false;
+    sim.store().script().userRequestFails = true;
+    sim.store().script().ageCategory = AccountAgeCategory::Ch;
     PlatformSdk::initializeAsync({});
     sim->update();
     PlatformMessage<PlatformUser> user;
@@ -71,7 +71,7 @@ TEST(PlatformSdk, Failures) {
 }
 
 TEST(AnalyticsClients, RecordWhatTheyAreSentAndNeverLogTheKey) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture capture;
     const std::string key = "0123456789abcdef0123456789abcdef";
     AmplitudeClient& amplitude = AmplitudeClient::instance();
@@ -94,35 +94,24 @@ TEST(AnalyticsClients, RecordWhatTheyAreSentAndNeverLogTheKey) {
     EXPECT_TRUE(GameAnalyticsClient::instance().initialized());
     EXPECT_EQ(GameAnalyticsClient::instance().sent().at(0).properties["puzzlesSolved"], 3);
 
-    ScopedHeadset fresh;
+    SimulatedPlatform fresh;
     EXPECT_TRUE(AmplitudeClient::instance().sent().empty()) << "a new headset starts with nothing recorded";
     EXPECT_FALSE(AmplitudeClient::instance().initialized());
 }
 
 TEST(StoreManager, InitialisedOnlyWhenEnabledAndRunning) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     EXPECT_FALSE(StoreManager::initialized());
     StoreManager::setEnabled(true);
     EXPECT_FALSE(StoreManager::initialized()) << "no store client on a headset";
-    sim->platformScript().storeClientRunning = true;
+    sim.store().script().storeClientRunning = true;
     EXPECT_TRUE(StoreManager::initialized());
     StoreManager::setEnabled(false);
     EXPECT_FALSE(StoreManager::initialized());
 }
 
-TEST(SimulatedHeadset, CurrentStartsADefaultOneWhenNoneIsInstalled) {
-    SimulatedHeadset::uninstall();
-    engine::log::Capture capture;
-    EXPECT_FALSE(SimulatedHeadset::isInstalled());
-    SimulatedHeadset& headset = SimulatedHeadset::current();
-    EXPECT_TRUE(SimulatedHeadset::isInstalled());
-    EXPECT_EQ(&headset, &SimulatedHeadset::current());
-    EXPECT_TRUE(capture.contains("[SimulatedHeadset] No headset installed"));
-    SimulatedHeadset::uninstall();
-}
-
 TEST(SimulatedHeadset, ACompletionThatThrowsIsLoggedAndTheOthersOfItsFrameStillArrive) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture capture;
     sim->loadRoom(RoomLayout::rectangle(4.0f, 3.0f, 2.5f));
     PlatformSdk::initializeAsync([](const PlatformMessage<bool>&) { throw std::runtime_error("handler broke"); });

@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/PersistentData.h"
 #include "platform/headset/SpatialAnchors.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 using namespace platform;
 
@@ -18,10 +19,11 @@ protected:
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("anchors-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
-        sim = &SimulatedHeadset::install(config());
+        platform.emplace(config());
+        sim = &platform->headset();
     }
     void TearDown() override {
-        SimulatedHeadset::uninstall();
+        platform.reset();
         std::filesystem::remove_all(folder);
     }
     HeadsetConfig config() const {
@@ -30,7 +32,7 @@ protected:
         c.seed = 7;
         return c;
     }
-    void restart() { sim = &SimulatedHeadset::install(config()); }
+    void restart() { sim = &platform->restart(config()); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) sim->update();
     }
@@ -52,6 +54,7 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::optional<SimulatedPlatform> platform;
     SimulatedHeadset* sim = nullptr;
 };
 
@@ -153,7 +156,7 @@ TEST_F(SpatialAnchorsTest, UnwritableStoreFailsTheSave) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(sim->anchors().stored().empty());
     EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[AnchorStore]"));
-    SimulatedHeadset::uninstall();
+    platform.reset();
     std::filesystem::remove(folder);
 }
 
@@ -299,7 +302,7 @@ TEST(Uuid, TextFormRoundTrips) {
 
 TEST(AnchorStoreFolder, DefaultsToTheEnginePersistentDataFolder) {
     engine::TempPersistentData data;
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     SpatialAnchor anchor(kPuzzlePose);
     sim->update();
     bool saved = false;
@@ -313,7 +316,7 @@ TEST(AnchorStoreFolder, AnEmptyFolderKeepsAnchorsInMemoryForOneRun) {
     engine::TempPersistentData data;
     HeadsetConfig config;
     config.persistentDataFolder = std::filesystem::path();
-    ScopedHeadset sim(config);
+    SimulatedPlatform sim(config);
     SpatialAnchor anchor(kPuzzlePose);
     sim->update();
     bool saved = false;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "platform/xr/XrDevices.h"
 
 using namespace platform;
 
 TEST(XrDevices, HeadAndControllersAtTheirNodes) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     const XrDevice head = XrDevices::deviceAtNode(XrNode::Head);
     const XrDevice left = XrDevices::deviceAtNode(XrNode::LeftHand);
     const XrDevice right = XrDevices::deviceAtNode(XrNode::RightHand);
@@ -26,7 +26,7 @@ TEST(XrDevices, HeadAndControllersAtTheirNodes) {
 }
 
 TEST(XrDevices, UserPresenceReadsWhetherOnOrOff) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     const XrDevice head = XrDevices::deviceAtNode(XrNode::Head);
     bool present = false;
     ASSERT_TRUE(head.tryGetFeatureValue(XrBoolFeature::UserPresence, present));
@@ -40,7 +40,7 @@ TEST(XrDevices, UserPresenceReadsWhetherOnOrOff) {
 TEST(XrDevices, NoHeadsetMeansNoValidHeadDevice) {
     HeadsetConfig config;
     config.headsetPresent = false;
-    ScopedHeadset sim(config);
+    SimulatedPlatform sim(config);
     const XrDevice head = XrDevices::deviceAtNode(XrNode::Head);
     EXPECT_FALSE(head.isValid());
     EXPECT_EQ(head.name(), "");
@@ -50,7 +50,7 @@ TEST(XrDevices, NoHeadsetMeansNoValidHeadDevice) {
 }
 
 TEST(XrDevices, ControllerFeatures) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->press(Side::Right, ControllerControl::ButtonOne);
     sim->press(Side::Right, ControllerControl::Thumbstick);
     sim->setIndexTrigger(Side::Right, 0.7f);
@@ -87,7 +87,7 @@ TEST(XrDevices, ControllerFeatures) {
 }
 
 TEST(XrDevices, ConnectionEventsFollowTheInputMode) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     std::vector<XrNode> connected, disconnected;
     XrDevices::deviceConnected().subscribe([&](XrDevice d) { connected.push_back(d.node()); });
     XrDevices::deviceDisconnected().subscribe([&](XrDevice d) { disconnected.push_back(d.node()); });
@@ -108,7 +108,7 @@ TEST(XrDevices, ConnectionEventsFollowTheInputMode) {
 }
 
 TEST(XrDevices, HapticsStopAndEyeTextureScale) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     sim->update();
     XrDevices::deviceAtNode(XrNode::RightHand).stopHaptics();
     ASSERT_EQ(sim->recorded().xrHapticsStops.size(), 1u);

@@ -17,7 +17,7 @@
 #include "core/headset/VrUtils.h"
 #include "menus/ColorThemeService.h"
 #include "menus/IntroService.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "play/Grid.h"
 #include "play/PieceCollection.h"
 #include "tests/core_save/RecordingTracker.h"
@@ -28,7 +28,7 @@
 namespace {
 
 struct FocusWorld {
-    platform::ScopedHeadset headset;
+    platform::SimulatedPlatform headset;
     engine::World world;
     GameState gameState;
     GameFocusService* focus;
@@ -109,7 +109,7 @@ TEST(GameFocusService, WhilePausedPhysicsAndScaledTimeStopButRealTimeRoutinesRun
 namespace {
 
 struct ResetWorld : SaveTestWorld {
-    platform::ScopedHeadset headset;
+    platform::SimulatedPlatform headset;
     engine::World world;
     TrackerScope analytics;
     CameraFader* fader;

@@ -14,7 +14,7 @@
 #include "engine/render/QualitySettings.h"
 #include "core/headset/VrUtils.h"
 #include "menus/ReadableTip.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "platform/xr/XrDevices.h"
 
 namespace {
@@ -46,12 +46,12 @@ TEST(OculusPlatformService, WritesTheUserOnlyAsFarAsThePlatformAllows) {
          "[OculusPlatformService] Received get user error"},
     };
     for (const UserCase& c : cases) {
-        platform::ScopedHeadset headset;
+        platform::SimulatedPlatform headset;
         VrUtils::ResetForTests();
-        headset->platformScript().ageCategory = c.age;
-        headset->platformScript().user.oculusId = c.oculusId;
-        headset->platformScript().ageRequestFails = c.ageFails;
-        headset->platformScript().userRequestFails = c.userFails;
+        headset.store().script().ageCategory = c.age;
+        headset.store().script().user.oculusId = c.oculusId;
+        headset.store().script().ageRequestFails = c.ageFails;
+        headset.store().script().userRequestFails = c.userFails;
         engine::log::Capture log;
         State state;
         OculusPlatformService service(state);
@@ -65,9 +65,9 @@ TEST(OculusPlatformService, WritesTheUserOnlyAsFarAsThePlatformAllows) {
 }
 
 TEST(OculusPlatformService, AnSdkThatCannotStartIsLogged) {
-    platform::ScopedHeadset headset;
+    platform::SimulatedPlatform headset;
     VrUtils::ResetForTests();
-    headset->platformScript().initializationThrows = true;
+    headset.store().script().initializationThrows = true;
     engine::log::Capture log;
     State state;
     OculusPlatformService service(state);
@@ -96,7 +96,7 @@ TEST(PlatformSpecificSetup, RenderScaleAndQualityFollowTheHeadset) {
         platform::HeadsetConfig config;
         config.headsetType = c.type;
         config.displayFrequency = c.hz;
-        platform::ScopedHeadset headset(config);
+        platform::SimulatedPlatform headset(config);
         VrUtils::ResetForTests();
         headset->update(0.02f);
         engine::log::Capture log;

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "core/headset/VrUtils.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "play/GridCell.h"
 
 namespace {
@@ -177,7 +177,7 @@ struct SharedPools : PoolWorld {
 }  // namespace
 
 TEST(ObjectPools, FillsThePoolsOneAfterAnotherInTheirOrderThenFinishes) {
-    platform::ScopedHeadset headset;
+    platform::SimulatedPlatform headset;
     VrUtils::ResetForTests();
     SharedPools w;
     w.pools->Setup();
@@ -204,7 +204,7 @@ TEST(ObjectPools, SegmentsReceiveShadowsExceptOnTheFirstQuest) {
     for (const Case& c : cases) {
         platform::HeadsetConfig config;
         config.headsetType = c.type;
-        platform::ScopedHeadset headset(config);
+        platform::SimulatedPlatform headset(config);
         VrUtils::ResetForTests();
         SharedPools w;
         w.pools->Setup();

@@ -18,8 +18,8 @@
 #include "engine/io/Web.h"
 #include "core/headset/VrUtils.h"
 #include "core/analytics/Analytics.h"
-#include "platform/sim/HeadsetFrameDriver.h"
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetFrameDriver.h"
+#include "platform/sim/SimulatedPlatform.h"
 #include "puzzle/files/CustomPuzzleFiles.h"
 #include "core/puzzle/Level.h"
 #include "core/puzzle/StageSet.h"
@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One run of the game: world, headset driver and scene, stepped at 72 Hz.
+// One run of the game: its own simulated platform, world, headset driver and scene,
+// stepped at 72 Hz.
 struct GameRun {
+    platform::SimulatedPlatform platform;
     engine::World world;
-    platform::HeadsetFrameDriver driver{world};
+    platform::HeadsetFrameDriver driver{world, platform.headset()};
     GameScene scene;
 
     GameRun() {
@@ -61,7 +63,6 @@ const char* kCustomPuzzle = R"({"meta":{"name":"Mine","id":"MYOWNPUZZLE00001","d
 
 TEST(StartupEndToEnd, StartsQuitsAndStartsAgainWithWhatWasSaved) {
     engine::TempPersistentData data;
-    platform::ScopedHeadset headset;
     const fs::path saves = data.path() / "cloud" / "data";
     std::string solvedId;
     {
@@ -114,7 +115,6 @@ TEST(StartupEndToEnd, StartsQuitsAndStartsAgainWithWhatWasSaved) {
     EXPECT_EQ(Analytics::Count(), 0u);
     EXPECT_EQ(State::instance, nullptr);
 
-    headset.restart({});
     {
         engine::log::Capture log;
         GameRun again;

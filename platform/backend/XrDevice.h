@@ -1,12 +1,13 @@
 // One device of the XR device layer (the headset or a hand controller), read through its
-// node. A cheap value handle: every read asks the installed simulated headset, so a
-// handle taken earlier reports the device as it is now (invalid once it disconnects).
+// node. A cheap value handle: every read asks the installed back end, so a handle taken
+// earlier reports the device as it is now (invalid once it disconnects). It sits beside
+// the back end because the back end's connection events carry it.
 #pragma once
 
 #include <string>
 
 #include "engine/math/Types.h"
-#include "platform/xr/XrTypes.h"
+#include "platform/backend/XrTypes.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ public:
     bool tryGetFeatureValue(XrFloatFeature feature, float& value) const;
     bool tryGetFeatureValue(XrVector2Feature feature, engine::Vector2& value) const;
 
-    // Stops any vibration on the device (recorded by the simulated headset).
+    // Stops any vibration on the device (noted in the back end's record).
     void stopHaptics() const;
 
     friend bool operator==(const XrDevice& a, const XrDevice& b) { return a._bound == b._bound && a._node == b._node; }

@@ -1,4 +1,4 @@
-#include "platform/headset/Uuid.h"
+#include "platform/backend/Uuid.h"
 
 namespace platform {
 

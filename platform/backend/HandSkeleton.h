@@ -1,13 +1,13 @@
 // The bones of one tracked hand as a small pose tree of our own: each bone has a parent,
 // a local pose and a pose in the skeleton's space (its origin composed in). The bones
-// live as long as the simulated headset that owns the skeleton, at fixed addresses, so a
-// map from bone id to `const BoneNode*` stays valid for that headset's life. Reading a
+// live as long as the back end that owns the skeleton, at fixed addresses, so a map from
+// bone id to `const BoneNode*` stays valid for that back end's life. Reading a
 // bone's pose walks at most six parents and allocates nothing.
 #pragma once
 
 #include <array>
 
-#include "platform/headset/HeadsetTypes.h"
+#include "platform/backend/DeviceTypes.h"
 
 namespace platform {
 
@@ -73,7 +73,7 @@ public:
     HandSkeleton(const HandSkeleton&) = delete;
     HandSkeleton& operator=(const HandSkeleton&) = delete;
 
-    // The installed headset's skeleton of that hand.
+    // The installed back end's skeleton of that hand.
     static HandSkeleton& of(Side side);
 
     Side side() const { return _side; }
@@ -89,7 +89,7 @@ public:
     void setOrigin(const Pose& origin) { _origin = origin; }
     const Pose& origin() const { return _origin; }
 
-    // Driven by the simulated headset each frame: wrist pose in tracking space and the
+    // Driven by the back end each frame: wrist pose in tracking space and the
     // bend of each finger's joints, in degrees per joint.
     void apply(const Pose& wrist, const std::array<float, FingerCount>& curlDegrees);
     void markInitialized() { _initialized = true; }

@@ -1,10 +1,13 @@
-#include "platform/xr/XrDevice.h"
+#include "platform/backend/XrDevice.h"
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
 namespace {
+
+HeadsetBackend& headset() { return installed<HeadsetBackend>(); }
 
 // Controller of a hand node, or null for the head.
 const ControllerFrame* controllerAt(const HeadsetState& s, XrNode node) {
@@ -21,7 +24,7 @@ bool held(const ControllerFrame& c, ControllerControl control) {
 
 bool XrDevice::isValid() const {
     if (!_bound) return false;
-    const HeadsetState& s = SimulatedHeadset::current().state();
+    const HeadsetState& s = headset().state();
     if (_node == XrNode::Head) return s.current.head.present;
     const ControllerFrame* c = controllerAt(s, _node);
     return c && c->connected;
@@ -29,11 +32,11 @@ bool XrDevice::isValid() const {
 
 std::string XrDevice::name() const {
     if (!isValid()) return {};
-    const HeadsetConfig& config = SimulatedHeadset::current().state().config;
+    const HeadsetState& s = headset().state();
     switch (_node) {
-        case XrNode::Head: return config.headDeviceName;
-        case XrNode::LeftHand: return config.leftControllerName;
-        case XrNode::RightHand: return config.rightControllerName;
+        case XrNode::Head: return s.headDeviceName;
+        case XrNode::LeftHand: return s.leftControllerName;
+        case XrNode::RightHand: return s.rightControllerName;
     }
     return {};
 }
@@ -51,7 +54,7 @@ std::uint32_t XrDevice::characteristics() const {
 
 bool XrDevice::tryGetFeatureValue(XrBoolFeature feature, bool& value) const {
     if (!isValid()) return false;
-    const HeadsetState& s = SimulatedHeadset::current().state();
+    const HeadsetState& s = headset().state();
     if (_node == XrNode::Head) {
         if (feature == XrBoolFeature::UserPresence) {
             value = s.current.head.userPresent;
@@ -80,21 +83,21 @@ bool XrDevice::tryGetFeatureValue(XrBoolFeature feature, bool& value) const {
 
 bool XrDevice::tryGetFeatureValue(XrFloatFeature feature, float& value) const {
     if (!isValid() || _node == XrNode::Head) return false;
-    const ControllerFrame& c = *controllerAt(SimulatedHeadset::current().state(), _node);
+    const ControllerFrame& c = *controllerAt(headset().state(), _node);
     value = feature == XrFloatFeature::Trigger ? c.indexTrigger : c.handTrigger;
     return true;
 }
 
 bool XrDevice::tryGetFeatureValue(XrVector2Feature feature, engine::Vector2& value) const {
     if (!isValid() || _node == XrNode::Head || feature != XrVector2Feature::Primary2DAxis) return false;
-    value = controllerAt(SimulatedHeadset::current().state(), _node)->thumbstick;
+    value = controllerAt(headset().state(), _node)->thumbstick;
     return true;
 }
 
 void XrDevice::stopHaptics() const {
     if (!_bound) return;
-    SimulatedHeadset& sim = SimulatedHeadset::current();
-    sim.record().xrHapticsStops.push_back({sim.frame(), _node});
+    HeadsetBackend& h = headset();
+    h.record().xrHapticsStops.push_back({h.frame(), _node});
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-#include "platform/headset/HandSkeleton.h"
+#include "platform/backend/HandSkeleton.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/sim/SimulatedHeadset.h"
+#include "platform/backend/HeadsetBackend.h"
+#include "platform/backend/Installed.h"
 
 namespace platform {
 
@@ -75,7 +76,7 @@ engine::Vector3 BoneNode::right() const { return rotation() * engine::Vector3(1.
 
 HandSkeleton::HandSkeleton(Side side) : _side(side) { build(); }
 
-HandSkeleton& HandSkeleton::of(Side side) { return SimulatedHeadset::current().skeleton(side); }
+HandSkeleton& HandSkeleton::of(Side side) { return installed<HeadsetBackend>().skeleton(side); }
 
 void HandSkeleton::build() {
     const float mirror = _side == Side::Left ? -1.0f : 1.0f;

@@ -1,4 +1,4 @@
-#include "platform/sim/FrameScheduler.h"
+#include "platform/backend/FrameScheduler.h"
 
 #include <exception>
 #include <string>

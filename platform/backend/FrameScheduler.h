@@ -1,4 +1,4 @@
-// Work the simulated headset owes the game on a later frame (completions of anchors,
+// Work a headset back end owes the game on a later frame (completions of anchors,
 // room loads, permissions, platform requests). `pump` runs what is due; work scheduled
 // while pumping waits for a later pump, so nothing ever completes inside the call that
 // asked for it. A completion that throws is logged and the others due still run.
