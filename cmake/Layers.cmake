@@ -7,7 +7,9 @@ set(TESS_LAYERS
   engine/core
   engine/io
   "engine/physics,engine/render,engine/audio"
-  platform
+  platform/backend
+  "platform/xr,platform/headset,platform/services"
+  platform/sim
   core
   meshing
   puzzle
@@ -34,7 +36,7 @@ set(TESS_TEST_LAYERS
   tests/engine_physics=engine/physics
   tests/engine_render=engine/render
   tests/engine_audio=engine/audio
-  tests/platform=platform
+  tests/platform=platform/sim
   tests/core_base=core
   tests/meshing=meshing
   tests/puzzle=puzzle

@@ -288,7 +288,7 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
 }
 
 TEST_F(SetupTest, AMissingSceneReferenceStopsStartUpBeforeTheCreationListNamingEachOne) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture log;
     StartupWorld game([](::Setup& s) {
         s._grid = nullptr;
@@ -307,7 +307,7 @@ TEST_F(SetupTest, AMissingSceneReferenceStopsStartUpBeforeTheCreationListNamingE
 }
 
 TEST_F(SetupTest, ASceneServiceLostBeforeTheSecondWaveStopsStartUpThere) {
-    ScopedHeadset sim;
+    SimulatedPlatform sim;
     engine::log::Capture log;
     StartupWorld game;
     ASSERT_FALSE(game.setup->failed());
