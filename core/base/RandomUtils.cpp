@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 #include "core/base/MathUtil.h"
+#include "core/base/Utf8.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 
@@ -179,15 +181,37 @@ std::string RandomUtils::SanitizeString(std::string value) {
     return value;
 }
 
+namespace {
+// Simple upper case of the Latin, Greek and Cyrillic letters players type; the rest
+// (scripts without case among them) stay as they are.
+char32_t UpperCase(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xe0 && c <= 0xfe && c != 0xf7) return c - 0x20;
+    if (c == 0xff) return 0x178;
+    if (c >= 0x3b1 && c <= 0x3c9 && c != 0x3c2) return c - 0x20;
+    if (c >= 0x430 && c <= 0x44f) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45f) return c - 0x50;
+    return c;
+}
+}  // namespace
+
+// By code point, so a first letter of several bytes is cased whole or left whole.
 std::string RandomUtils::CapitalizeFirstLetter(std::string value) {
-    if (!value.empty()) value[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-    return value;
+    if (value.empty()) return value;
+    std::size_t end = 0;
+    const std::optional<char32_t> first = utf8::Next(value, end);
+    if (!first || UpperCase(*first) == *first) return value;
+    std::string out;
+    utf8::Append(out, UpperCase(*first));
+    out.append(value, end);
+    return out;
 }
 
+// Lengths are code points: a name is never cut inside a character.
 std::string RandomUtils::Truncate(const std::string& value, int maxChars, bool addEllipsis) {
-    if (static_cast<int>(value.size()) <= maxChars) return value;
+    if (static_cast<int>(std::min<std::size_t>(utf8::Length(value), INT_MAX)) <= maxChars) return value;
     std::size_t keep = static_cast<std::size_t>(std::max(0, addEllipsis ? maxChars - 3 : maxChars));
-    return value.substr(0, keep) + "...";
+    return std::string(utf8::Prefix(value, keep)) + "...";
 }
 
 std::string RandomUtils::GetCultureAwareDateFormat(DateTime dt) {

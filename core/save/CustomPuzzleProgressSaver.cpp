@@ -49,7 +49,7 @@ bool CustomPuzzleProgressSaver::LoadAndSetProgress() {
             BinarySaver::KeepAside(GetPath());
             return false;
         }
-        if (auto level = _state->customLevels.Get(record.id, record.name)) level->setProgress(*progress);
+        if (auto level = _state->customLevels.Get(record.id, record.name.value_or(""))) level->setProgress(*progress);
         std::shared_ptr<Tessorin::Level> playtest;
         if (_state->playtestLevels.TryGetLevel(record.id, playtest)) playtest->setProgress(*progress);
     }

@@ -14,15 +14,14 @@ struct Refused : std::runtime_error {
 
 struct ClassMeta {
     std::string name;
-    std::vector<std::string> memberNames;
-    bool hasTypes = false;
+    std::shared_ptr<const std::vector<std::string>> memberNames;
     std::vector<BinaryType> types;
     std::vector<PrimitiveType> primitives;  // for Primitive and PrimitiveArray members
 };
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+    Parser(std::span<const std::uint8_t> bytes, const ReadOptions& options) : _bytes(bytes), _options(options) {}
 
     Document Run() {
         if (_bytes.size() > NrbfReader::MaxStreamBytes) throw Refused("stream too long");
@@ -143,10 +142,12 @@ private:
         if (!_libraries.contains(id)) throw Refused("unknown library");
     }
     void ClaimId(std::int32_t id) {
-        if (id == 0 || !_ids.insert(id).second) throw Refused("object id used twice");
+        if (id == 0) throw Refused("object id 0");
+        if (!_ids.insert(id).second) throw Refused("object id used twice");
     }
     ReadObject& NewObject(std::int32_t id, ReadObject::Kind kind) {
         ClaimId(id);
+        Charge(sizeof(ReadObject));
         ReadObject& o = _doc.objects[id];
         o.kind = kind;
         return o;
@@ -154,6 +155,11 @@ private:
     void CountValues(std::size_t n) {
         _values += n;
         if (_values > NrbfReader::MaxValues) throw Refused("too many values");
+        Charge(n * sizeof(ReadValue));
+    }
+    void Charge(std::size_t n) {
+        _doc.bytes += n;
+        if (_doc.bytes > _options.maxBytes) throw Refused("the stream decodes beyond its bound");
     }
 
     // A record in a member value or array slot position.
@@ -198,13 +204,25 @@ private:
                 std::int32_t id = I32();
                 meta.name = Text();
                 std::int32_t n = Count(NrbfReader::MaxMembers);
-                for (std::int32_t i = 0; i < n; ++i) meta.memberNames.push_back(Text());
-                meta.hasTypes = type == RecordType::SystemClassWithMembersAndTypes ||
-                                type == RecordType::ClassWithMembersAndTypes;
-                if (meta.hasTypes) {
+                auto names = std::make_shared<std::vector<std::string>>();
+                for (std::int32_t i = 0; i < n; ++i) {
+                    names->push_back(Text());
+                    Charge(sizeof(std::string) + names->back().size());
+                }
+                meta.memberNames = names;
+                Charge(sizeof(ClassMeta) + meta.name.size());
+                meta.primitives.resize(n, PrimitiveType::Null);
+                if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
                     for (std::int32_t i = 0; i < n; ++i) meta.types.push_back(Binary());
-                    meta.primitives.resize(n, PrimitiveType::Null);
                     for (std::int32_t i = 0; i < n; ++i) AdditionalInfo(meta.types[i], meta.primitives[i]);
+                } else {
+                    // Without member types a primitive value is bare: its type is the class's.
+                    for (std::int32_t i = 0; i < n; ++i) {
+                        std::optional<PrimitiveType> known;
+                        if (_options.memberTypes) known = _options.memberTypes(meta.name, (*names)[i]);
+                        meta.types.push_back(known ? BinaryType::Primitive : BinaryType::Object);
+                        if (known) meta.primitives[i] = *known;
+                    }
                 }
                 if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
                     CheckLibrary(I32());
@@ -217,6 +235,7 @@ private:
             case RecordType::BinaryObjectString: {
                 std::int32_t id = I32();
                 std::string text = Text();
+                Charge(text.size());
                 NewObject(id, ReadObject::Kind::String).name = std::move(text);
                 ref.ref = id;
                 return ref;
@@ -241,6 +260,7 @@ private:
                 PrimitiveType primitive = PrimitiveType::Null;
                 std::string elementName = AdditionalInfo(elementType, primitive);
                 ReadObject& o = NewObject(id, ReadObject::Kind::Array);
+                Charge(elementName.size());
                 o.name = elementName;
                 o.arrayOfClass = rank == 1 && zeroBased &&
                                  (arrayType == static_cast<std::uint8_t>(BinaryArrayType::Single) ||
@@ -294,15 +314,17 @@ private:
 
     void ClassBody(std::int32_t id, const ClassMeta& meta, int depth) {
         std::vector<ReadValue> values;
-        CountValues(meta.memberNames.size());
-        values.reserve(meta.memberNames.size());
-        for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
-            if (meta.hasTypes && meta.types[i] == BinaryType::Primitive)
+        const std::size_t n = meta.memberNames->size();
+        CountValues(n);
+        values.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (meta.types[i] == BinaryType::Primitive)
                 values.push_back(PrimitiveValue(meta.primitives[i]));
             else
                 values.push_back(ValueRecord(depth));
         }
         ReadObject& o = NewObject(id, ReadObject::Kind::Class);
+        Charge(meta.name.size());
         o.name = meta.name;
         o.memberNames = meta.memberNames;
         o.values = std::move(values);
@@ -338,6 +360,7 @@ private:
     }
 
     std::span<const std::uint8_t> _bytes;
+    const ReadOptions& _options;
     std::size_t _pos = 0;
     std::size_t _values = 0;
     Document _doc;
@@ -349,9 +372,10 @@ private:
 
 }  // namespace
 
-std::optional<Document> NrbfReader::Read(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<Document> NrbfReader::Read(std::span<const std::uint8_t> bytes, const ReadOptions& options,
+                                         std::string* error) {
     try {
-        return Parser(bytes).Run();
+        return Parser(bytes, options).Run();
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

@@ -1,5 +1,8 @@
 #include "core/save/NrbfWriter.h"
 
+#include "core/base/Utf8.h"
+#include "engine/core/Log.h"
+
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -29,8 +32,15 @@ void NrbfWriter::Int32(std::int32_t v) {
 
 void NrbfWriter::Float(float v) { Int32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(v))); }
 
-// Length-prefixed: the byte length as 7-bit groups, low group first.
-void NrbfWriter::Text(const std::string& s) {
+// Length-prefixed: the byte length as 7-bit groups, low group first. The game's peers
+// refuse a whole stream over one string that is not UTF-8, so such a string is mended.
+void NrbfWriter::Text(const std::string& text) {
+    std::string mended;
+    if (!utf8::IsValid(text)) {
+        mended = utf8::Valid(text);
+        _mendedText = true;
+    }
+    const std::string& s = mended.empty() ? text : mended;
     auto length = static_cast<std::uint32_t>(s.size());
     do {
         std::uint8_t group = length & 0x7f;
@@ -81,6 +91,7 @@ std::vector<std::uint8_t> NrbfWriter::Write(int root) {
     _nextId = 1;
     _previous = -2;
     _libraryId = 0;
+    _mendedText = false;
 
     bool isNew = false;
     std::int32_t rootId = VisitId(root, isNew);
@@ -96,6 +107,7 @@ std::vector<std::uint8_t> NrbfWriter::Write(int root) {
         WriteNode(node, _ids[node]);
     }
     Byte(static_cast<std::uint8_t>(RecordType::MessageEnd));
+    if (_mendedText) engine::log::warning("[NrbfWriter] Text that is not UTF-8 was written with U+FFFD in its place");
     return std::move(_out);
 }
 

@@ -3,7 +3,8 @@
 // its full class record and later ones pointing to it, strings inline on first use,
 // and object ids counted the way that serializer counts them (every reference visit
 // uses up a number, except a repeat of the object visited just before), so equal graphs
-// give equal bytes. Build the graph with the Add calls, then Write once.
+// give equal bytes. Text that is not UTF-8 is written with U+FFFD for each invalid
+// part, and logged once a stream. Build the graph with the Add calls, then Write once.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +85,7 @@ private:
     int _previous = -2;  // -1 is the library name
     std::int32_t _previousId = 0;
     std::int32_t _libraryId = 0;
+    bool _mendedText = false;  // logged once a stream
 };
 
 }  // namespace nrbf

@@ -9,7 +9,7 @@
 
 struct LevelProgress {
     std::string id;
-    std::string name;
+    std::optional<std::string> name;  // the game's other side may store none
     std::string progress;  // "Locked", "Unlocked", "InProgress" or "Completed"
     float timeSpent = 0.0f;
     float completionTime = 0.0f;

@@ -1,6 +1,8 @@
 #include "core/save/SaveRecordCodec.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -27,6 +29,7 @@ public:
     nrbf::NrbfWriter& writer() { return _writer; }
 
     Value Text(const std::string& text) { return Value::Ref(_writer.AddString(text)); }
+    Value Text(const std::optional<std::string>& text) { return text ? Text(*text) : Value::Null(); }
     Value ProgressName(const std::string& name) {
         auto it = _names.find(name);
         if (it == _names.end()) it = _names.emplace(name, _writer.AddString(name)).first;
@@ -96,10 +99,11 @@ private:
 };
 
 // Reads the typed records back out of a parsed stream, checking every class, member and
-// count, refusing cycles and bounding how many records a shared sub-graph may expand to.
+// count, refusing cycles and bounding how many records and bytes a shared sub-graph may
+// expand to (the stream shares, the records copy).
 class RecordReader {
 public:
-    explicit RecordReader(const nrbf::Document& doc) : _doc(doc) {}
+    RecordReader(const nrbf::Document& doc, std::size_t maxBytes) : _doc(doc), _bytes(doc.bytes), _maxBytes(maxBytes) {}
 
     const nrbf::ReadObject& Root() const { return Object(_doc.rootId); }
 
@@ -110,8 +114,10 @@ public:
     }
 
     static const nrbf::ReadValue* Member(const nrbf::ReadObject& o, std::string_view name) {
-        for (std::size_t i = 0; i < o.memberNames.size(); ++i)
-            if (o.memberNames[i] == name) return &o.values[i];
+        if (!o.memberNames) return nullptr;
+        const std::vector<std::string>& names = *o.memberNames;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return &o.values[i];
         return nullptr;
     }
     static const nrbf::ReadValue& Required(const nrbf::ReadObject& o, std::string_view name) {
@@ -120,12 +126,19 @@ public:
         return *v;
     }
 
-    std::string String(const nrbf::ReadValue& v) const {
-        if (v.kind == nrbf::ReadValue::Kind::Null) return {};
+    std::optional<std::string> OptionalString(const nrbf::ReadValue& v) {
+        if (v.kind == nrbf::ReadValue::Kind::Null) return std::nullopt;
         if (v.kind != nrbf::ReadValue::Kind::Ref) throw std::runtime_error("string member holds a primitive");
         const nrbf::ReadObject& o = Object(v.ref);
         if (o.kind != nrbf::ReadObject::Kind::String) throw std::runtime_error("string member holds a record");
+        Charge(o.name.size());
         return o.name;
+    }
+    std::string String(const nrbf::ReadValue& v) { return OptionalString(v).value_or(std::string()); }
+
+    void Charge(std::size_t n) {
+        _bytes += n;
+        if (_bytes > _maxBytes) throw std::runtime_error("the records decode beyond their bound");
     }
 
     static float Single(const nrbf::ReadValue& v) {
@@ -165,6 +178,7 @@ public:
             const nrbf::ReadValue& slot = array.values[static_cast<std::size_t>(i)];
             if (slot.kind != nrbf::ReadValue::Kind::Ref) throw std::runtime_error("list element missing");
             if (++_expanded > MaxRecords) throw std::runtime_error("too many records");
+            Charge(std::max(sizeof(LevelProgress), sizeof(StageProgress)));
             Enter(slot.ref);
             each(Class(slot, elementClass));
             Leave(slot.ref);
@@ -173,10 +187,10 @@ public:
         Leave(v.ref);
     }
 
-    LevelProgress Level(const nrbf::ReadObject& o) const {
+    LevelProgress Level(const nrbf::ReadObject& o) {
         LevelProgress level;
         level.id = String(Required(o, "id"));
-        level.name = String(Required(o, "name"));
+        level.name = OptionalString(Required(o, "name"));
         level.progress = String(Required(o, "progress"));
         level.timeSpent = Single(Required(o, "timeSpent"));
         level.completionTime = Single(Required(o, "completionTime"));
@@ -217,7 +231,18 @@ private:
     const nrbf::Document& _doc;
     std::set<std::int32_t> _open;
     std::size_t _expanded = 0;
+    std::size_t _bytes;
+    std::size_t _maxBytes;
 };
+
+// Members whose values a class record without member types carries bare.
+std::optional<PrimitiveType> StoredMemberType(std::string_view className, std::string_view member) {
+    if (className.starts_with("System.Collections.Generic.List`1[[") && (member == "_size" || member == "_version"))
+        return PrimitiveType::Int32;
+    if (className == LevelClass && (member == "timeSpent" || member == "completionTime")) return PrimitiveType::Single;
+    if (className == "Progress" && member == "value__") return PrimitiveType::Int32;
+    return std::nullopt;
+}
 
 // Every object of the stream must be of the stored form: strings, the record classes, the
 // framework lists of the two element classes and one-dimensional arrays of them.
@@ -248,14 +273,17 @@ void CheckOnlyStoredClasses(const nrbf::Document& doc) {
 template <class Fn>
 bool DecodeWith(std::span<const std::uint8_t> bytes, std::string* error, Fn&& fn) {
     std::string reason;
-    auto doc = nrbf::NrbfReader::Read(bytes, &reason);
+    nrbf::ReadOptions options;
+    options.memberTypes = StoredMemberType;
+    options.maxBytes = std::min<std::size_t>(SaveRecordCodec::MaxDecodeBytes, SaveRecordCodec::DecodeBytesPerFileByte * bytes.size());
+    auto doc = nrbf::NrbfReader::Read(bytes, options, &reason);
     if (!doc) {
         if (error) *error = reason;
         return false;
     }
     try {
         CheckOnlyStoredClasses(*doc);
-        RecordReader reader(*doc);
+        RecordReader reader(*doc, options.maxBytes);
         fn(reader);
         return true;
     } catch (const std::exception& e) {
@@ -337,6 +365,7 @@ bool SaveRecordCodec::Decode(std::span<const std::uint8_t> bytes, std::string& o
     return DecodeWith(bytes, error, [&](RecordReader& r) {
         const nrbf::ReadObject& root = r.Root();
         if (root.kind != nrbf::ReadObject::Kind::String) throw std::runtime_error("root is not a string");
+        r.Charge(root.name.size());
         out = root.name;
     });
 }

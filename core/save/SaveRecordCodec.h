@@ -22,6 +22,10 @@ public:
 
     using Bytes = std::vector<std::uint8_t>;
 
+    // A decode holds at most the smaller of these: a file over it is unreadable.
+    static constexpr std::size_t MaxDecodeBytes = 64u << 20;
+    static constexpr std::size_t DecodeBytesPerFileByte = 32;
+
     static Bytes Encode(const ProgressData& data);
     static Bytes Encode(const CustomLevelProgress& data);
     static Bytes Encode(const std::string& text);

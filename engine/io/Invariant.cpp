@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine::invariant {
 
@@ -152,9 +153,10 @@ std::size_t runLength(std::string_view p, std::size_t i) {
 }
 
 void put(std::string& out, int v, int width) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%0*d", width, v);
-    out += b;
+    const std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : v);
+    if (v < 0) out += '-';
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+    out += digits;
 }
 
 }  // namespace
@@ -194,8 +196,12 @@ bool parseDateTime(std::string_view text, std::string_view pattern, std::chrono:
     auto readNumber = [&](std::size_t minDigits, std::size_t maxDigits, int& v) {
         std::size_t k = 0;
         int value = 0;
-        while (k < maxDigits && t + k < text.size() && text[t + k] >= '0' && text[t + k] <= '9')
-            value = value * 10 + (text[t + k++] - '0');
+        // Long patterns ("yyyyyyyyyy") take as many digits; a value past int is no date.
+        while (k < maxDigits && t + k < text.size() && text[t + k] >= '0' && text[t + k] <= '9') {
+            const int digit = text[t + k++] - '0';
+            if (value > (std::numeric_limits<int>::max() - digit) / 10) return false;
+            value = value * 10 + digit;
+        }
         if (k < minDigits) return false;
         t += k;
         v = value;
@@ -244,6 +250,7 @@ bool parseDateTime(std::string_view text, std::string_view pattern, std::chrono:
         f.hour = f.hour % 12 + (pm ? 12 : 0);
     }
     if (f.hour > 23 || f.minute > 59 || f.second > 59) return false;
+    if (f.year < 1 || f.year > 9999) return false;
     const year_month_day ymd{year{f.year}, month{static_cast<unsigned>(f.month)}, day{static_cast<unsigned>(f.day)}};
     if (!ymd.ok()) return false;
     out = local_days{ymd} + hours{f.hour} + minutes{f.minute} + seconds{f.second};

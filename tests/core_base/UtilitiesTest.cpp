@@ -7,6 +7,7 @@
 #include "core/base/Globals.h"
 #include "core/base/MathUtil.h"
 #include "core/base/RandomUtils.h"
+#include "core/base/Utf8.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -102,6 +103,37 @@ TEST(RandomUtils, Texts) {
     EXPECT_EQ(RandomUtils::RandomString(0), "");
     using namespace std::chrono;
     EXPECT_EQ(RandomUtils::GetCultureAwareDateFormat(local_days{2021y / March / 4}), "04/03/2021");
+}
+
+// Names in Korean, Japanese or Chinese take three bytes a character: lengths are code points.
+TEST(RandomUtils, TextLengthsCountCharactersNotBytes) {
+    EXPECT_EQ(RandomUtils::Truncate("퍼즐의이름이아주길어요끝", 11, true), "퍼즐의이름이아주...");
+    EXPECT_EQ(RandomUtils::Truncate("パズルの名前", 6, true), "パズルの名前");
+    EXPECT_EQ(RandomUtils::Truncate("拼图名字很长的", 5, false), "拼图名字很...");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter("éclair"), "Éclair");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter("ёлка"), "Ёлка");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter("한국어"), "한국어");
+    EXPECT_EQ(RandomUtils::CapitalizeFirstLetter("\xff\xfe"), "\xff\xfe");
+}
+
+TEST(Utf8, InvalidSubpartsBecomeOneReplacementEach) {
+    struct Case { std::string in, valid; std::size_t length; };
+    const std::string r = "\xef\xbf\xbd";
+    for (const Case& c : std::vector<Case>{
+             {"abc", "abc", 3},
+             {"\xed\x95\x9c", "\xed\x95\x9c", 1},
+             {"a\xff" "b", "a" + r + "b", 3},
+             {"\xe2\x82", r, 1},                      // cut short
+             {"\xc0\xaf", r + r, 2},                  // overlong
+             {"\xed\xa0\x80", r + r + r, 3},          // a surrogate
+             {"\xf4\x90\x80\x80", r + r + r + r, 4}, // beyond U+10FFFF
+             {"\xf0\x9f\x98\x80x", "\xf0\x9f\x98\x80x", 2},
+         }) {
+        EXPECT_EQ(utf8::Valid(c.in), c.valid) << c.in;
+        EXPECT_EQ(utf8::IsValid(c.in), c.in == c.valid) << c.in;
+        EXPECT_EQ(utf8::Length(c.in), c.length) << c.in;
+    }
+    EXPECT_EQ(utf8::Prefix("\xed\x95\x9c\xea\xb5\xad", 1), "\xed\x95\x9c");
 }
 
 TEST(RandomUtils, ListHelpers) {

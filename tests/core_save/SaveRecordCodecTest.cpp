@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/save/NrbfReader.h"
 #include "core/save/NrbfWriter.h"
 #include "core/save/SaveRecordCodec.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -349,7 +351,7 @@ TEST(SaveRecordCodec, RefusesASharedListThatExpandsWithoutBound) {
     ProgressData out;
     std::string reason;
     EXPECT_FALSE(SaveRecordCodec::Decode(bytes, out, &reason));
-    EXPECT_EQ(reason, "too many records");
+    EXPECT_EQ(reason, "the records decode beyond their bound") << "the bound on bytes comes before the one on records";
 }
 
 }  // namespace
@@ -368,6 +370,123 @@ TEST(SaveRecordCodec, RefusesClassesOutsideTheSaveFormat) {
     std::string reason;
     EXPECT_FALSE(SaveRecordCodec::Decode(w.Write(root), out, &reason));
     EXPECT_EQ(reason, "class outside the save format: System.Diagnostics.Process");
+}
+
+}  // namespace
+
+namespace {
+
+// Without member types the primitive values stand bare; the reader knows them from the class.
+TEST(SaveRecordCodec, ReadsClassRecordsWithoutMemberTypes) {
+    CustomLevelProgress out;
+    std::string reason;
+    ASSERT_TRUE(SaveRecordCodec::Decode(ReadFixture("custom_untyped.save"), out, &reason)) << reason;
+    ASSERT_EQ(out.levels.size(), 1u);
+    EXPECT_EQ(out.levels[0], (LevelProgress{"U1", "Untyped", "Completed", 2.5f, 40.0f}));
+}
+
+TEST(SaveRecordCodec, SaysWhatIsWrongWithObjectIdZero) {
+    Bytes b{0};
+    I32(b, 0), I32(b, -1), I32(b, 1), I32(b, 0);
+    b.push_back(6), I32(b, 0), Str(b, "text");
+    b.push_back(11);
+    std::string text, reason;
+    EXPECT_FALSE(SaveRecordCodec::Decode(b, text, &reason));
+    EXPECT_EQ(reason, "object id 0");
+}
+
+// The game's other side stores a level without a name as null: read and written back,
+// the file keeps every byte (an empty string object would shift every later id).
+TEST(SaveRecordCodec, NullNameReadsAndWritesBackByteForByte) {
+    const std::string library(SaveRecordCodec::LibraryName);
+    nrbf::NrbfWriter w(library);
+    int level = w.AddClass("LevelProgress", false,
+                           {{"id", BinaryType::String, PrimitiveType::Null, {}},
+                            {"name", BinaryType::String, PrimitiveType::Null, {}},
+                            {"progress", BinaryType::String, PrimitiveType::Null, {}},
+                            {"timeSpent", BinaryType::Primitive, PrimitiveType::Single, {}},
+                            {"completionTime", BinaryType::Primitive, PrimitiveType::Single, {}}},
+                           {Value::Ref(w.AddString("c1")), Value::Null(), Value::Ref(w.AddString("Completed")),
+                            Value::Float(1), Value::Float(2)});
+    int array = w.AddArray("LevelProgress", {Value::Ref(level), Value::Null(), Value::Null(), Value::Null()});
+    int list = w.AddClass(ListOf("LevelProgress", library), true,
+                          {{"_items", BinaryType::Class, PrimitiveType::Null, "LevelProgress[]"},
+                           {"_size", BinaryType::Primitive, PrimitiveType::Int32, {}},
+                           {"_version", BinaryType::Primitive, PrimitiveType::Int32, {}}},
+                          {Value::Ref(array), Value::Int(1), Value::Int(1)});
+    int root = w.AddClass("CustomLevelProgress", false,
+                          {{"levels", BinaryType::SystemClass, PrimitiveType::Null, ListOf("LevelProgress", library)}},
+                          {Value::Ref(list)});
+    const Bytes file = w.Write(root);
+    CustomLevelProgress out;
+    ASSERT_TRUE(SaveRecordCodec::Decode(file, out));
+    ASSERT_EQ(out.levels.size(), 1u);
+    EXPECT_FALSE(out.levels[0].name.has_value());
+    EXPECT_EQ(SaveRecordCodec::Encode(out), file);
+    out.levels[0].name = "";
+    EXPECT_EQ(SaveRecordCodec::Encode(out).size(), file.size() + 5) << "an empty name is a string object";
+}
+
+// The game's peers refuse a whole stream over one invalid string.
+TEST(SaveRecordCodec, WritesOnlyValidUtf8AndSaysSoOnce) {
+    engine::log::Capture log;
+    CustomLevelProgress custom{{{"c1", "bad\xff", "Completed", 0, 0}, {"c2", "\xe2\x82", "Locked", 0, 0}}};
+    const Bytes bytes = SaveRecordCodec::Encode(custom);
+    CustomLevelProgress back;
+    ASSERT_TRUE(SaveRecordCodec::Decode(bytes, back));
+    EXPECT_EQ(back.levels[0].name, "bad\xef\xbf\xbd");
+    EXPECT_EQ(back.levels[1].name, "\xef\xbf\xbd");
+    EXPECT_EQ(log.count(engine::log::Level::Warning), 1u);
+    EXPECT_TRUE(log.contains("[NrbfWriter]"));
+    log.clear();
+    SaveRecordCodec::Encode(back);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A small file of many references to one record with one long string would copy that
+// string for each reference: the decode is bounded by bytes, and the file is unreadable.
+TEST(SaveRecordCodec, RefusesAFileThatDecodesFarBeyondItsSize) {
+    const std::string library(SaveRecordCodec::LibraryName);
+    nrbf::NrbfWriter w(library);
+    int level = w.AddClass("LevelProgress", false,
+                           {{"id", BinaryType::String, PrimitiveType::Null, {}},
+                            {"name", BinaryType::String, PrimitiveType::Null, {}},
+                            {"progress", BinaryType::String, PrimitiveType::Null, {}},
+                            {"timeSpent", BinaryType::Primitive, PrimitiveType::Single, {}},
+                            {"completionTime", BinaryType::Primitive, PrimitiveType::Single, {}}},
+                           {Value::Ref(w.AddString("a")), Value::Ref(w.AddString(std::string(64 * 1024, 'n'))),
+                            Value::Ref(w.AddString("Locked")), Value::Float(0), Value::Float(0)});
+    std::vector<Value> levels(65536, Value::Ref(level));
+    int root = w.AddClass("CustomLevelProgress", false,
+                          {{"levels", BinaryType::SystemClass, PrimitiveType::Null, ListOf("LevelProgress", library)}},
+                          {Value::Ref(LevelList(w, library, levels, 65536))});
+    const Bytes bytes = w.Write(root);
+    EXPECT_LT(bytes.size(), 400u * 1024);
+    CustomLevelProgress out;
+    std::string reason;
+    EXPECT_FALSE(SaveRecordCodec::Decode(bytes, out, &reason));
+    EXPECT_EQ(reason, "the records decode beyond their bound");
+}
+
+// Objects of one class record share its member names, as the stream does.
+TEST(NrbfReader, SharesOneClassRecordsMemberNames) {
+    Bytes b{0};
+    I32(b, 1), I32(b, -1), I32(b, 1), I32(b, 0);
+    const int count = 20000;
+    b.push_back(16), I32(b, 1), I32(b, count);  // an object array
+    const std::string longName(120, 'm');
+    b.push_back(2), I32(b, 2), Str(b, "Holder"), I32(b, 1), Str(b, longName);
+    b.push_back(10);
+    for (int i = 1; i < count; ++i) b.push_back(1), I32(b, 2 + i), I32(b, 2), b.push_back(10);
+    b.push_back(11);
+    nrbf::ReadOptions options;
+    options.maxBytes = 32 * b.size();
+    std::string reason;
+    auto doc = nrbf::NrbfReader::Read(b, options, &reason);
+    ASSERT_TRUE(doc) << reason;
+    ASSERT_TRUE(doc->Find(2) && doc->Find(count + 1));
+    EXPECT_EQ(doc->Find(2)->memberNames, doc->Find(count + 1)->memberNames);
+    EXPECT_EQ(doc->Find(2)->memberNames->at(0), longName);
 }
 
 }  // namespace

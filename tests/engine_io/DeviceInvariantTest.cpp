@@ -128,6 +128,22 @@ TEST(Invariant, DatesWriteAndReadBack) {
         EXPECT_FALSE(invariant::parseDateTime(bad, "yyyy-MM-dd HH:mm tt", back)) << bad;
 }
 
+TEST(InvariantDates, LongPatternsReadEveryDigitWithoutOverflow) {
+    using namespace std::chrono;
+    const local_seconds t = local_days{year{2021} / 3 / 4} + hours{15} + minutes{7};
+    EXPECT_EQ(invariant::formatDateTime(t, "yyyyyyyyyyyy"), "000000002021");
+    EXPECT_EQ(invariant::formatDateTime(t, "ffffffffffff"), "000000000000");
+    local_seconds back{};
+    ASSERT_TRUE(invariant::parseDateTime("000000002021-03-04 15:07", "yyyyyyyyyyyy-MM-dd HH:mm", back));
+    EXPECT_EQ(back, t);
+    ASSERT_TRUE(invariant::parseDateTime("2021 000000000000", "yyyy ffffffffffff", back));
+    struct Case { const char* text; const char* pattern; };
+    for (const Case& c : {Case{"9999999999", "yyyyyyyyyy"}, Case{"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"},
+                          Case{"2021 9999999999", "yyyy ffffffffff"}, Case{"00010000", "yyyyyyyy"},
+                          Case{"0000", "yyyy"}})
+        EXPECT_FALSE(invariant::parseDateTime(c.text, c.pattern, back)) << c.text;
+}
+
 #include "engine/io/PersistentData.h"
 #include "engine/io/Settings.h"
 
