@@ -10,6 +10,9 @@ class Globals {
 public:
     static constexpr float GridSize = 0.03f;  // edge of one grid cell in metres
     static constexpr float GridSizeHalf = 0.015f;
+    // Cells and segments lie within this many cells of the origin on every axis; a position
+    // beyond it, or not finite, is refused before anything casts it to an integer.
+    static constexpr int MaxCellCoordinate = 1024;
     static constexpr float PuzzleBoundsMargin = 0.095f;    // with controllers
     static constexpr float PuzzleBoundsMarginHT = 0.095f;  // with hand tracking
     static constexpr std::string_view OculusSaveFolder = "cloud/data";

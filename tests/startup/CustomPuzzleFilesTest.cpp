@@ -200,8 +200,8 @@ struct EditorScene {
                                      engine::Vector3Int(0, 1, 0)}) {
             engine::SceneObject& cell = gridObject.createChild("Cell");
             cell.transform().setLocalPosition(engine::Vector3(c) * 0.03f);
-            grid->cells[std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z)] =
-                &cell.addComponent<GridCell>();
+            grid->cells.add(std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z),
+                            &cell.addComponent<GridCell>());
         }
         engine::SceneObject& marker = world.createObject("BoundsCenter");
         engine::SceneObject& positionObject = world.createObject("PuzzlePosition");
@@ -262,7 +262,7 @@ TEST(PuzzleSaver, ASavedPuzzleIsListedAndReadsBackEqual) {
     EXPECT_EQ(written["meta"]["author"], "Maker");
     EXPECT_EQ(written["meta"]["difficulty"], "expert");
     EXPECT_EQ(written["meta"]["angle"], 180);  // 3 cells along x, 1 along z
-    EXPECT_EQ(written["grid"], engine::Json::parse("[[0,0,0],[0,1,0],[1,0,0],[2,0,0]]"));
+    EXPECT_EQ(written["grid"], engine::Json::parse("[[0,0,0],[1,0,0],[2,0,0],[0,1,0]]"));  // the grid's order
     EXPECT_EQ(written["pieces"][0]["color"], "FF8000");
     EXPECT_EQ(written["pieces"][0]["material"], "wood");
     EXPECT_EQ(written["pieces"][0]["bevelled"], true);
