@@ -1,5 +1,6 @@
-// Opens levels and records their completion. Stand-in: registers its command handler and
-// listens to the grid; acting on them comes with the play code.
+// Opens levels and records their completion. Stand-in: registers its command handler,
+// sets the grid style on its two commands and listens to the grid; opening and recording
+// levels come with the level flow.
 #pragma once
 
 #include "core/commands/ControllerAction.h"

@@ -30,7 +30,17 @@ ActiveLevelService::ActiveLevelService(PuzzleLoader* loader, Grid* grid, State& 
 
 ActiveLevelService::~ActiveLevelService() { Dispatcher::Unregister(this, &ActiveLevelService::OnAction); }
 
-void ActiveLevelService::OnAction(const ControllerAction&) {}
+void ActiveLevelService::OnAction(const ControllerAction& action) {
+    GridStyle& style = _state.activeLevel.gridStyle;
+    if (action.type == ControllerActionType::SET_GRID_STYLE) {
+        const auto& a = action.As<SetGridStyleAction>();
+        style.setEdgeWidth(a.edgeWidth);
+        style.setDotSize(a.dotSize);
+        style.setFaceOffset(a.faceOffset);
+    } else if (action.type == ControllerActionType::SET_GRID_SOLVED_STATE) {
+        style.setShowGridOnSolved(action.As<SetGridVisibleOnSolveAction>().visible);
+    }
+}
 
 #include "core/base/Globals.h"
 #include "engine/core/SceneObject.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/base/Globals.h"
+
 #include "audio/CreditSong.h"
 #include "audio/MusicStateMachine.h"
 #include "audio/PuzzleSongService.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "input/Calibration.h"
 #include "input/ControllerSetup.h"
@@ -56,6 +59,7 @@
 #include "mixed_reality/SpectatorCamService.h"
 #include "play/Grid.h"
 #include "play/GridCell.h"
+#include "play/GridDrawer.h"
 #include "play/PieceCollection.h"
 #include "play/PiecePositionService.h"
 #include "play/PieceSegment.h"
@@ -92,8 +96,21 @@ std::string Text(std::string_view path, bool& ok) {
 void StoreTemplates(engine::World& world) {
     auto& t = world.templates();
     t.add("GridCell", [](engine::SceneObject& root) { root.addComponent<GridCell>(); });
-    for (const char* name : {"OutlineDot", "OutlineLine", "OutlineFace", "SegmentEdge", "MiniUnsolvedCube",
-                             "MiniSolvedCube", "MiniCubeTextured"})
+    // Outline pieces: a dot, and a line and a face one cell edge long (the drawers scale
+    // only their thickness).
+    auto shaped = [](engine::MeshPtr mesh, engine::Vector3 scale) {
+        return [mesh, scale](engine::SceneObject& root) {
+            root.transform().setLocalScale(scale);
+            root.addComponent<engine::MeshFilter>().setSharedMesh(mesh);
+            root.addComponent<engine::MeshRenderer>();
+        };
+    };
+    const auto line = std::make_shared<engine::Mesh>(engine::primitives::unitLine());
+    t.add("OutlineDot", shaped(std::make_shared<engine::Mesh>(engine::primitives::sphere(8, 6)), engine::Vector3(1)));
+    t.add("OutlineLine", shaped(line, {1, Globals::GridSize, 1}));
+    t.add("OutlineFace", shaped(std::make_shared<engine::Mesh>(engine::primitives::quad()), engine::Vector3(Globals::GridSize)));
+    t.add("SegmentEdge", shaped(line, {1, 1, 1}));
+    for (const char* name : {"MiniUnsolvedCube", "MiniSolvedCube", "MiniCubeTextured"})
         t.add(name, [](engine::SceneObject& root) {
             root.addComponent<engine::MeshFilter>();
             root.addComponent<engine::MeshRenderer>();
@@ -159,7 +176,14 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     engine::SceneObject& puzzleCenter = puzzleArea.createChild("PuzzleCenter");
     engine::SceneObject& gridObject = puzzleCenter.createChild("Grid");
     scene.grid = &gridObject.addComponent<Grid>();
+    scene.grid->gridCellsParent = &gridObject.createChild("GridCells").transform();
     engine::SceneObject& gridPieces = gridObject.createChild("GridPieces");
+    scene.grid->piecesParent = &gridPieces.transform();
+    GridDrawer& gridDrawer = gridObject.addComponent<GridDrawer>();
+    gridDrawer._grid = scene.grid;
+    gridDrawer._dotParent = &gridObject.createChild("Dots").transform();
+    gridDrawer._lineParent = &gridObject.createChild("Lines").transform();
+    gridDrawer._faceParent = &gridObject.createChild("Faces").transform();
     engine::SceneObject& piecesInSpace = puzzleArea.createChild("PiecesInSpace");
     engine::SceneObject& boundsCenter = puzzleCenter.createChild("BoundsCenter");
     engine::SceneObject& floor = world.createObject("Floor");
