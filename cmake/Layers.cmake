@@ -40,6 +40,7 @@ set(TESS_TEST_LAYERS
   tests/core_base=core
   tests/meshing=meshing
   tests/puzzle=puzzle
+  tests/render_gl=puzzle
   tests/play=play
   tests/online=online
   tests/content=devtools/puzzlegen

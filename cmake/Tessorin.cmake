@@ -9,6 +9,10 @@ function(tess_find_dependencies)
   find_package(Threads REQUIRED)
   pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET GLOBAL bullet)
   pkg_check_modules(CURL REQUIRED IMPORTED_TARGET GLOBAL libcurl)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
+  pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+  pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET GLOBAL libjpeg)
 endfunction()
 
 # Every .cpp under `dir`, leaving out sub-folders that hold a CMakeLists.txt of their own

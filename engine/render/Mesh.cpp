@@ -1,12 +1,18 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/VectorMath.h"
 
 namespace engine {
+
+void Mesh::touch() {
+    static std::atomic<std::uint64_t> counter{0};
+    _version = ++counter;
+}
 
 void Mesh::clear() {
     _vertices.clear();
@@ -15,7 +21,7 @@ void Mesh::clear() {
     _uv.clear();
     _subMeshes.assign(1, {});
     _bounds = {};
-    ++_version;
+    touch();
 }
 
 bool Mesh::setVertices(std::vector<Vector3> vertices) {
@@ -32,7 +38,7 @@ bool Mesh::setVertices(std::vector<Vector3> vertices) {
     if (!_normals.empty() && _normals.size() != _vertices.size()) _normals.clear();
     if (!_colors.empty() && _colors.size() != _vertices.size()) _colors.clear();
     if (!_uv.empty() && _uv.size() != _vertices.size()) _uv.clear();
-    ++_version;
+    touch();
     return true;
 }
 
@@ -49,21 +55,21 @@ bool checkLength(const std::vector<T>& values, std::size_t count, const char* wh
 bool Mesh::setNormals(std::vector<Vector3> normals) {
     if (!checkLength(normals, _vertices.size(), "normals", name)) return false;
     _normals = std::move(normals);
-    ++_version;
+    touch();
     return true;
 }
 
 bool Mesh::setColors(std::vector<Color> colors) {
     if (!checkLength(colors, _vertices.size(), "colors", name)) return false;
     _colors = std::move(colors);
-    ++_version;
+    touch();
     return true;
 }
 
 bool Mesh::setUv(std::vector<Vector2> uv) {
     if (!checkLength(uv, _vertices.size(), "uv", name)) return false;
     _uv = std::move(uv);
-    ++_version;
+    touch();
     return true;
 }
 
@@ -112,7 +118,7 @@ const std::vector<int>& Mesh::getTriangles(int subMesh) const {
 
 void Mesh::setSubMeshCount(int count) {
     _subMeshes.resize(static_cast<std::size_t>(std::max(1, count)));
-    ++_version;
+    touch();
 }
 
 void Mesh::recalculateBounds() {
@@ -126,7 +132,7 @@ void Mesh::recalculateBounds() {
         }
         _bounds = Bounds::fromMinMax(mn, mx);
     }
-    ++_version;
+    touch();
 }
 
 void Mesh::recalculateNormals() {
@@ -144,7 +150,7 @@ void Mesh::recalculateNormals() {
         s = m > 0.f ? s / m : Vector3(0.f);
     }
     _normals = std::move(sums);
-    ++_version;
+    touch();
 }
 
 void Mesh::combine(const std::vector<CombineInstance>& instances, bool mergeSubMeshes, bool useMatrices) {

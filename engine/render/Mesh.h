@@ -3,7 +3,8 @@
 // triangle (a, b, c) faces along (b - a) x (c - a). Setting triangles recalculates the
 // bounds over every vertex. A setter that would leave the arrays inconsistent (an index
 // beyond the vertices, a normal array of another length) logs an error and changes
-// nothing. `version()` changes with every edit so a back end can tell when to upload.
+// nothing. `version()` changes with every edit, to a number no other mesh has had, so a
+// back end keyed by mesh can tell when to upload again.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +58,7 @@ public:
     void setSubMeshCount(int count);
 
     const Bounds& bounds() const { return _bounds; }
-    void setBounds(const Bounds& b) { _bounds = b; ++_version; }
+    void setBounds(const Bounds& b) { _bounds = b; touch(); }
     // Smallest box around every vertex (zero box when there are none).
     void recalculateBounds();
     // Per vertex, the normalised sum of the area-weighted normals of the triangles that
@@ -74,6 +75,7 @@ public:
 
 private:
     bool checkIndices(const std::vector<int>& triangles) const;
+    void touch();
 
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;

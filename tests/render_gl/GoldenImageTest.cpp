@@ -1,0 +1,78 @@
+// The golden picture: four pieces of a packaged puzzle and the outline of its target
+// shape, lit, from a fixed camera at 320 x 240, drawn off-screen and compared with the
+// committed PNG beside this test: each channel within 8/255 on at least 99.5 % of the
+// pixels. A failing run writes what it drew beside the test binary. To make a new golden
+// picture on purpose, run with TESS_UPDATE_GOLDEN=1 and commit the file it writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Transform.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Light.h"
+#include "puzzle/Loading.h"
+#include "puzzle/PuzzleParser.h"
+#include "puzzle/PuzzlePicture.h"
+#include "tests/render_gl/OffscreenGl.h"
+
+using namespace engine;
+
+namespace {
+
+const std::filesystem::path kGolden = std::filesystem::path(TESS_SOURCE_DIR) / "tests/render_gl/golden/bird_four_pieces.png";
+
+// Share of the pixels whose every channel is within `tolerance` of the other picture's.
+double shareWithin(const Image& a, const Image& b, int tolerance) {
+    std::size_t good = 0;
+    const std::size_t n = a.pixels.size() / 4;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool ok = true;
+        for (int c = 0; c < 4; ++c) ok &= std::abs(int(a.pixels[i * 4 + c]) - int(b.pixels[i * 4 + c])) <= tolerance;
+        good += ok;
+    }
+    return n ? static_cast<double>(good) / static_cast<double>(n) : 0.0;
+}
+
+}  // namespace
+
+using GoldenImage = OffscreenGl;
+
+TEST_F(GoldenImage, FourBirdPiecesAndTheGridOutlineMatchTheCommittedPicture) {
+    std::shared_ptr<Tessorin::Level> level;
+    Tessorin::PuzzleParser_1 parser;
+    ASSERT_TRUE(parser.LevelFromJson(Loading::LoadPuzzleJsonIntoString("v1_04_bird"), level));
+    Tessorin::PuzzlePicture::Build(world, *level, 4);
+
+    auto& sun = world.createObject("sun").addComponent<Light>();
+    sun.transform().setRotation(euler(50, -30, 0));
+    Graphics::of(world).settings().ambientLight = {0.35f, 0.35f, 0.4f, 1};
+    auto& cam = world.createObject("camera").addComponent<Camera>();
+    const Vector3 eye{0.12f, 0.14f, -0.36f};
+    cam.transform().setPositionAndRotation(eye, lookRotation(-eye));
+    cam.fieldOfView = 45;
+    cam.nearClipPlane = 0.05f;
+    cam.backgroundColor = {0.08f, 0.09f, 0.12f, 0};
+    cam.targetTexture = std::make_shared<RenderTexture>(320, 240);
+    cam.render();
+
+    Image picture;
+    ASSERT_TRUE(Graphics::of(world).readPixels(*cam.targetTexture, picture));
+    if (std::getenv("TESS_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(ImageCodec::savePng(picture, kGolden));
+        GTEST_SKIP() << "wrote " << kGolden;
+    }
+    const auto file = readWholeFile(kGolden);
+    ASSERT_TRUE(file.has_value()) << "missing golden picture " << kGolden;
+    Image golden;
+    std::string why;
+    ASSERT_TRUE(ImageCodec::decodePng(std::vector<std::uint8_t>(file->begin(), file->end()), golden, why)) << why;
+    ASSERT_EQ(golden.width, 320);
+    ASSERT_EQ(golden.height, 240);
+    const double within = shareWithin(picture, golden, 8);
+    if (within < 0.995) ImageCodec::savePng(picture, "bird_four_pieces.actual.png");
+    EXPECT_GE(within, 0.995) << "drawn with " << backend->renderer() << "; see bird_four_pieces.actual.png";
+}
