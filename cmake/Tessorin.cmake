@@ -13,6 +13,9 @@ function(tess_find_dependencies)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
   pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
   pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET GLOBAL libjpeg)
+  pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
+  pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET GLOBAL fluidsynth)
+  pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET GLOBAL openal)
 endfunction()
 
 # Every .cpp under `dir`, leaving out sub-folders that hold a CMakeLists.txt of their own

@@ -5,6 +5,36 @@
 
 namespace engine {
 
+AudioMixer::AudioMixer(std::string name) : _name(std::move(name)) { addGroup("Master"); }
+
+AudioMixerGroup& AudioMixer::addGroup(std::string_view name, const AudioMixerGroup* parent,
+                                      std::string_view volumeParameter, std::string_view lowpassParameter) {
+    auto g = std::make_unique<AudioMixerGroup>();
+    g->_name = std::string(name);
+    g->_parent = _groups.empty() ? nullptr : (parent ? parent : _groups.front().get());
+    g->_index = static_cast<int>(_groups.size());
+    g->_volumeParameter = std::string(volumeParameter);
+    g->_lowpassParameter = std::string(lowpassParameter);
+    _groups.push_back(std::move(g));
+    return *_groups.back();
+}
+
+AudioMixerGroup* AudioMixer::findGroup(std::string_view name) const {
+    for (const auto& g : _groups)
+        if (g->name() == name) return g.get();
+    return nullptr;
+}
+
+float AudioMixer::groupGain(const AudioMixerGroup& group) const {
+    return group.volumeParameter().empty() ? 1.f : linearGain(group.volumeParameter());
+}
+
+float AudioMixer::groupCutoff(const AudioMixerGroup& group) const {
+    float hz = 0.f;
+    if (group.lowpassParameter().empty() || !getFloat(group.lowpassParameter(), hz)) return 0.f;
+    return hz;
+}
+
 float AudioMixer::clampTo(Unit unit, float value) {
     switch (unit) {
         case Unit::Decibels:
