@@ -22,7 +22,7 @@ set(TESS_LAYERS
   editor
   online
   devtools
-  devtools/puzzlegen
+  "devtools/puzzlegen,devtools/soundgen"
   flows
   scene
   app)
@@ -44,6 +44,8 @@ set(TESS_TEST_LAYERS
   tests/play=play
   tests/online=online
   tests/content=devtools/puzzlegen
+  tests/soundgen=devtools/soundgen
+  tests/audio=audio
   tests/core_save=flows
   tests/core=scene
   tests/startup=scene

@@ -1,0 +1,35 @@
+#include "devtools/ChordEditor.h"
+
+#include "audio/ChordPopulator.h"
+#include "audio/Saving.h"
+#include "core/base/Globals.h"
+#include "core/puzzle/StageSet.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "puzzle/StageSetParser.h"
+
+namespace Tessorin {
+
+bool ChordEditor::Create() {
+    if (stageSetAsset.empty()) return false;
+    StageSetParser parser;
+    stageSet = parser.StageSetFromText(stageSetAsset);
+    return stageSet != nullptr;
+}
+
+void ChordEditor::LoadFromJson() {
+    if (!stageSet) return;
+    if (stageSet->chordsFileLocation.empty() ||
+        !engine::Resources::exists(std::string(Globals::AudioFolderResources) + stageSet->chordsFileLocation)) {
+        engine::log::warning("[ChordEditor] No chordfile found");
+        return;
+    }
+    ChordPopulator().PopulateNotes(stageSet.get());
+}
+
+bool ChordEditor::SaveToJson(const std::filesystem::path& projectFolder) {
+    if (!stageSet) return false;
+    return Saving::SaveAudioJson(*stageSet, stageSet->chordsFileLocation, projectFolder);
+}
+
+}  // namespace Tessorin
