@@ -13,6 +13,7 @@ set(TESS_LAYERS
   core
   meshing
   puzzle
+  interaction
   input
   play
   ui
@@ -41,6 +42,7 @@ set(TESS_TEST_LAYERS
   tests/meshing=meshing
   tests/puzzle=puzzle
   tests/render_gl=puzzle
+  tests/interaction=interaction
   tests/play=play
   tests/online=online
   tests/content=devtools/puzzlegen

@@ -12,7 +12,6 @@
 #include "input/RecalibrationService.h"
 #include "core/headset/VrUtils.h"
 
-engine::Ref<Tessorin::InputManager> Tessorin::InputManager::_instance;
 
 void ControllerSetup::Setup(State* state) {
     _state = state;

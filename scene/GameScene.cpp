@@ -35,6 +35,8 @@
 #include "input/Calibration.h"
 #include "input/ControllerSetup.h"
 #include "input/HandOverlapService.h"
+#include "input/HandDataProviderOVR.h"
+#include "input/HandSkeletonBones.h"
 #include "input/HandTracking.h"
 #include "input/InputManager.h"
 #include "input/Player.h"
@@ -221,7 +223,17 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     platformSetup._desktopUi = &desktopUi;
     platformSetup._ovrManager = &ovrManager;
 
-    Add<HandTracking>(world, "HandTracking");
+    // Hand tracking: the facade over the headset's hands, whose skeletons are posed in
+    // the rig's tracking space.
+    HandTracking& handTracking = Add<HandTracking>(world, "HandTracking");
+    HandDataProviderOVR& handData = handTracking.object().addComponent<HandDataProviderOVR>();
+    handTracking._handDataOvr = &handData;
+    for (Hand hand : {Hand::left, Hand::right}) {
+        engine::SceneObject& skeletonObject = rig.createChild(hand == Hand::left ? "LeftHandSkeleton" : "RightHandSkeleton");
+        HandSkeletonBones& skeleton = skeletonObject.addComponent<HandSkeletonBones>();
+        skeleton.hand = hand;
+        (hand == Hand::left ? handData._ovrSkeletonLeft : handData._ovrSkeletonRight) = &skeleton;
+    }
     ReadableTip& startWarning = Add<ReadableTip>(world, "StartWarning");
     startWarning.object().setActive(false);
 

@@ -367,12 +367,17 @@ bool Setup::ControllersActive() const {
     return VrUtils::ControllerTracking(Hand::left) || VrUtils::ControllerTracking(Hand::right);
 }
 
+// Hand tracking is the input and at least one hand is seen.
+bool Setup::HandsActive() const {
+    const HandTracking* ht = HandTracking::I();
+    return ht && ht->IsActive() && (ht->IsTracking(Hand::left) || ht->IsTracking(Hand::right));
+}
+
 bool Setup::ReadyForSetup() {
     State& state = *_state;
-    if (ScriptDefine::MockVR && !state.gameState.setupFinished()) return true;
+    if (ScriptDefine::MockVR() && !state.gameState.setupFinished()) return true;
     if (!VrUtils::HmdPresent() || state.gameState.setupFinished()) return false;
-    const bool handsActive = HandTracking::I() && HandTracking::I()->IsActive();
-    if (!ControllersActive() && !handsActive) return false;
+    if (!ControllersActive() && !HandsActive()) return false;
     if (GameState::HasOculusCloudSupport() && !platform::PlatformSdk::isInitialized()) {
         // A failed initialisation will not complete any more: start without the platform.
         if (!platform::PlatformSdk::initializationFailed()) return false;
@@ -418,8 +423,7 @@ void Setup::ShowStartWarning() {
         if (sinceLoad > kSaveWarningSeconds) _customLoadedSuccesfully = true;
         return;
     }
-    const bool handsActive = HandTracking::I() && HandTracking::I()->IsActive();
-    if (!handsActive && !ControllersActive()) {
+    if (!HandsActive() && !ControllersActive()) {
         std::string text = Localisation::GetLocalisedValue(VrUtils::SupportsHandTracking()
                                                                ? "alert_startup_noControllerHandsOculus"
                                                                : "alert_startup_noControllerNoHands");
@@ -435,7 +439,7 @@ void Setup::ShowStartWarning() {
 void Setup::SecondWave() {
     State& state = *_state;
     startWarning->object().setActive(false);
-    if constexpr (ScriptDefine::MockVR) MockVrSetup mock;
+    if (ScriptDefine::MockVR()) MockVrSetup mock;
     // First of the input: the controllers and the player use the input source it picks.
     _inputManager->Setup();
     _controllerSetup->Setup(&state);

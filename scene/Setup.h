@@ -166,6 +166,7 @@ public:
 
     // Readiness, for the left or right controller (left asked first).
     bool ControllersActive() const;
+    bool HandsActive() const;
     // Writes the start-up log line describing the run.
     void StartLog();
     // The platform's user service (only the quest one runs in this build); on the editor

@@ -1,13 +1,18 @@
-// Build flags, fixed when the game is compiled. All are off in this build; MockVR would
-// take the desktop mock path of start-up, the others switch developer tools.
+// Developer flags. All but MockVR are fixed when the game is compiled and off in this
+// build. MockVR (the desktop mock build: mouse-driven hand, mock input and rig) is set
+// per run, before start-up, by the desktop driver or a test; it is false by default.
 #pragma once
 
 struct ScriptDefine {
     static constexpr bool Dev = false;
     static constexpr bool Recorder = false;
     static constexpr bool Trailer = false;
-    static constexpr bool MockVR = false;
+    static bool MockVR() { return _mockVR; }
+    static void SetMockVR(bool on) { _mockVR = on; }
     static constexpr bool ForceSteamVr = false;
     static constexpr bool VrDebug = false;
     static constexpr bool Playtest = false;
+
+private:
+    static inline bool _mockVR = false;
 };

@@ -1,0 +1,23 @@
+// What the interaction core needs of a grabber, the component at a hand's grab point that
+// sends hover and click calls: its hand and controller, and a way to make it let go of
+// everything. Play's Grabber implements it.
+#pragma once
+
+#include "core/types/Hand.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Tessorin {
+
+class Controller;
+
+class IGrabber : public engine::Behaviour {
+public:
+    virtual engine::Ref<Controller> GetController() const = 0;
+    virtual Hand GetHand() const = 0;
+    // Releases what it holds and queues a hover-off for every listener it touches; the
+    // hover-offs arrive in its next frame.
+    virtual void ForceRemoveHoverAndInterActions() = 0;
+};
+
+}  // namespace Tessorin
