@@ -1,10 +1,14 @@
 #include "devtools/puzzlegen/ContentBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include "devtools/puzzlegen/ChordMaker.h"
 #include "devtools/puzzlegen/Random.h"
@@ -61,6 +65,19 @@ std::vector<std::string> colourPieces(const std::vector<VoxelList>& pieces, std:
     return colours;
 }
 
+// Pieces bottom first, so the spawn order and the rising chord follow the build-up. The
+// difficulty is measured on this order, the one the puzzle file keeps.
+void bottomFirst(std::vector<VoxelList>& pieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const VoxelList& a, const VoxelList& b) {
+        auto low = [](const VoxelList& p) {
+            Voxel m = p.front();
+            for (const Voxel& v : p) m = std::min(m, Voxel{v.y, v.x, v.z});
+            return m;
+        };
+        return low(a) < low(b);
+    });
+}
+
 // False, with a line in the report, when the folder cannot be made or the file not written.
 bool writeText(const std::filesystem::path& path, const std::string& text, std::ostream& report) {
     std::error_code ec;
@@ -104,25 +121,26 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
     if (!rules.contains("minSize")) cutRules.minSize = std::max(2, static_cast<int>(share * 0.5));
     if (!rules.contains("maxSize")) cutRules.maxSize = std::max(cutRules.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
     // "solutions": "few" (harder stages) or "many" (the first, forgiving ones): of the best
-    // few cuts, the one that leaves the fewest or the most ways to fill the shape. The
-    // search budget counts steps, so the choice is reproducible.
+    // few cuts, the one the search finds hardest or easiest. The search counts nodes, not
+    // time, so the choice is reproducible; a cut that runs out of nodes is never taken.
     const std::string goal = rules.value("solutions", std::string());
     std::vector<CutResult> choices;
     if (goal == "few" || goal == "many")
         choices = PieceCutter::candidates(shape, cutRules, seed, rules.value("choices", 4));
     if (choices.empty()) {
         out.cut = PieceCutter::cut(shape, cutRules, seed);
+        bottomFirst(out.cut.pieces);
+        out.measure = DifficultyMeasure::measure(shape, out.cut.pieces);
     } else {
-        const std::uint64_t budget = rules.value("choiceBudget", 50'000);
-        SolutionCount kept;
         bool first = true;
         for (CutResult& c : choices) {
-            const SolutionCount n = SolutionCounter::count(shape, c.pieces, 200, budget);
-            const bool better = goal == "few" ? (n.complete && !kept.complete) ||
-                                                    (n.complete == kept.complete && n.solutions < kept.solutions)
-                                              : n.solutions > kept.solutions;
+            bottomFirst(c.pieces);
+            const PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces);
+            const bool better = (m.complete && !out.measure.complete) ||
+                                (m.complete == out.measure.complete &&
+                                 (goal == "few" ? m.nodes > out.measure.nodes : m.nodes < out.measure.nodes));
             if (first || better) {
-                kept = n;
+                out.measure = m;
                 out.cut = std::move(c);
                 first = false;
             }
@@ -135,16 +153,6 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
                 ", allowed " + std::to_string(cutRules.minSize) + "-" + std::to_string(cutRules.maxSize) + ")";
         return false;
     }
-    // Pieces bottom first, so the spawn order and the rising chord follow the build-up.
-    std::stable_sort(out.cut.pieces.begin(), out.cut.pieces.end(), [](const VoxelList& a, const VoxelList& b) {
-        auto low = [](const VoxelList& p) {
-            Voxel m = p.front();
-            for (const Voxel& v : p) m = std::min(m, Voxel{v.y, v.x, v.z});
-            return m;
-        };
-        return low(a) < low(b);
-    });
-
     PuzzleDocument& d = out.document;
     d.name = entry.value("name", out.file);
     d.id = entry.value("id", idFor(out.file));
@@ -185,40 +193,32 @@ const BuiltPuzzle* ContentBuilder::find(const std::string& file) const {
     return nullptr;
 }
 
-bool ContentBuilder::build(const std::string& only, bool countSolutions, std::ostream& report) {
+bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     _puzzles.clear();
     _complete = only.empty();
     const Json& defaults = _catalogue.at("defaults");
     const Json& palettes = _catalogue.at("palettes");
+    struct Job {
+        const Json* entry;
+        Json rules;
+        std::string key;
+        int levelIndex;
+        BuiltPuzzle built;
+        std::string error;
+        bool ok = false;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> files;
     bool ok = true;
-    auto one = [&](const Json& entry, const Json& rules, const std::string& key, int levelIndex) {
+    auto add = [&](const Json& entry, Json rules, std::string key, int levelIndex) {
         const std::string file = entry.at("file").get<std::string>();
         if (!only.empty() && file.find(only) == std::string::npos) return;
-        if (find(file)) {
+        if (!files.insert(file).second) {
             report << file << ": named twice in the catalogue\n";
             ok = false;
             return;
         }
-        BuiltPuzzle built;
-        std::string error;
-        if (!buildPuzzle(entry, rules, defaults, palettes, key, levelIndex, built, error)) {
-            report << "FAILED " << error << "\n";
-            ok = false;
-            return;
-        }
-        if (countSolutions)
-            built.solutions = SolutionCounter::count(built.document.grid, built.cut.pieces, entry.value("solutionCap", 1000),
-                                                     entry.value("solveBudget", 20'000'000));
-        std::string sizes;
-        for (const auto& p : built.cut.pieces) sizes += (sizes.empty() ? "" : ",") + std::to_string(p.size());
-        report << file << "  " << built.document.difficulty << "  cells " << built.document.grid.size() << "  parts "
-               << connectedParts(built.document.grid).size() << "  pieces "
-               << built.cut.pieces.size() << " [" << sizes << "]";
-        if (countSolutions)
-            report << "  solutions " << (built.solutions.complete ? "" : ">=") << built.solutions.solutions << " ("
-                   << built.solutions.steps << " steps)";
-        report << "\n";
-        _puzzles.push_back(std::move(built));
+        jobs.push_back({&entry, std::move(rules), std::move(key), levelIndex, {}, {}, false});
     };
     const Json baseRules = defaults.value("rules", Json::object());
     for (const auto& set : _catalogue.at("sets"))
@@ -233,13 +233,86 @@ bool ContentBuilder::build(const std::string& only, bool countSolutions, std::os
                     const int from = rules["piecesFrom"], to = rules["piecesTo"];
                     rules["pieces"] = from + (levelCount > 1 ? ((to - from) * levelIndex * 2 + (levelCount - 1)) / (2 * (levelCount - 1)) : 0);
                 }
-                one(level, merged(rules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
+                add(level, merged(rules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
                     levelIndex++);
             }
         }
     for (const auto& entry : _catalogue.at("builtins"))
-        one(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")), 0);
+        add(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")), 0);
+
+    // Puzzles do not depend on each other, so they are cut and measured side by side; the
+    // results keep the catalogue's order, so the output is the same with any thread count.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& j = jobs[i];
+            j.ok = buildPuzzle(*j.entry, j.rules, defaults, palettes, j.key, j.levelIndex, j.built, j.error);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+
+    for (Job& j : jobs) {
+        if (!j.ok) {
+            report << "FAILED " << j.error << "\n";
+            ok = false;
+            continue;
+        }
+        const BuiltPuzzle& built = j.built;
+        std::string sizes;
+        for (const auto& p : built.cut.pieces) sizes += (sizes.empty() ? "" : ",") + std::to_string(p.size());
+        const PuzzleMeasure& m = built.measure;
+        report << built.file << "  " << built.document.difficulty << "  cells " << built.document.grid.size()
+               << "  parts " << connectedParts(built.document.grid).size() << "  pieces " << built.cut.pieces.size()
+               << " [" << sizes << "]  solutions " << m.solutions
+               << (m.solutions >= DifficultyMeasure::kSolutionCap ? "+" : "") << "  nodes " << m.nodes
+               << (m.complete ? "" : "+") << "  D " << m.difficulty() << "\n";
+        _puzzles.push_back(std::move(j.built));
+    }
     return ok;
+}
+
+std::string ContentBuilder::generationReport() const {
+    std::ostringstream t;
+    t << std::fixed;
+    t << "# Generation report\n\nWritten by `puzzlegen` with the puzzles; do not edit. D is log2 of the nodes of one\n"
+         "fixed exact-cover search (the most constrained cell first, identical pieces never permuted,\n"
+         "solutions counted up to "
+      << DifficultyMeasure::kSolutionCap << "). Placements: the mean number of ways a piece fits the empty target.\n";
+    auto row = [&](int number, const BuiltPuzzle& p) {
+        const PuzzleMeasure& m = p.measure;
+        std::size_t largest = 0;
+        for (const auto& piece : p.cut.pieces) largest = std::max(largest, piece.size());
+        double placements = 0;
+        for (int n : m.placements) placements += n;
+        placements /= std::max<std::size_t>(1, m.placements.size());
+        t << "| " << number << " | " << p.document.name << " | " << p.document.grid.size() << " | " << p.cut.pieces.size()
+          << " | " << largest << " | " << std::setprecision(0) << placements << " | " << m.solutions
+          << (m.solutions >= DifficultyMeasure::kSolutionCap ? "+" : "") << " | " << m.nodes << (m.complete ? "" : "+")
+          << " | " << std::setprecision(1) << m.difficulty() << " | " << p.document.difficulty << " |\n";
+    };
+    const char* header =
+        "| level | puzzle | cells | pieces | largest piece | placements | solutions | search nodes | D | stated |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& set : _catalogue.at("sets")) {
+        t << "\n## " << set.at("name").get<std::string>() << " (" << set.at("file").get<std::string>() << ")\n";
+        int stageNumber = 0;
+        for (const auto& stage : set.at("stages")) {
+            t << "\n### " << ++stageNumber << ". " << stage.at("name").get<std::string>() << ", opens at "
+              << stage.at("unlock").get<int>() << " solved\n\n" << header;
+            int levelNumber = 0;
+            for (const auto& level : stage.at("levels"))
+                if (const BuiltPuzzle* p = find(level.at("file").get<std::string>())) row(++levelNumber, *p);
+        }
+    }
+    t << "\n## Built-in puzzles\n\n" << header;
+    int number = 0;
+    for (const auto& entry : _catalogue.at("builtins"))
+        if (const BuiltPuzzle* p = find(entry.at("file").get<std::string>())) row(++number, *p);
+    return t.str();
 }
 
 bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream& report) const {
@@ -321,6 +394,7 @@ bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream&
                        report))
             return false;
     }
+    if (!writeText(resources / "GenerationReport.md", generationReport(), report)) return false;
     report << "wrote " << _puzzles.size() << " puzzles\n";
     return true;
 }

@@ -1,7 +1,8 @@
 // Builds the game's packaged puzzle content from the catalogue (devtools/puzzlegen/
 // catalogue.json): every stage set with its stages and levels, the built-in puzzles,
-// the chords files, each puzzle cut by its rules and seed. Writing replaces the files
-// under resources/Puzzles, resources/StageSets and resources/PuzzleAudio.
+// the chords files, each puzzle cut by its rules and seed and measured. Writing replaces
+// the files under resources/Puzzles, resources/StageSets and resources/PuzzleAudio, and
+// the generation report.
 #pragma once
 
 #include <filesystem>
@@ -13,13 +14,13 @@
 
 #include "devtools/puzzlegen/PieceCutter.h"
 #include "devtools/puzzlegen/PuzzleDocument.h"
-#include "devtools/puzzlegen/SolutionCounter.h"
+#include "devtools/puzzlegen/DifficultyMeasure.h"
 
 struct BuiltPuzzle {
     std::string file;  // resource name under Puzzles/
     PuzzleDocument document;
     CutResult cut;
-    SolutionCount solutions;
+    PuzzleMeasure measure;
     std::vector<std::string> chord;
     std::vector<std::string> menuNotes;
 };
@@ -28,14 +29,17 @@ class ContentBuilder {
 public:
     explicit ContentBuilder(nlohmann::ordered_json catalogue) : _catalogue(std::move(catalogue)) {}
 
-    // Builds every puzzle (or those whose file name contains `only`); counts solutions
-    // when asked. False when a puzzle cannot be built; the report says which.
-    bool build(const std::string& only, bool countSolutions, std::ostream& report);
+    // Builds and measures every puzzle (or those whose file name contains `only`). False
+    // when a puzzle cannot be built; the report says which.
+    bool build(const std::string& only, std::ostream& report);
     // Writes what `build` made; stage sets and chords only after a full build. False, with
     // the file named in the report, at the first folder or file that cannot be written.
     bool write(const std::filesystem::path& resources, std::ostream& report) const;
 
     const std::vector<BuiltPuzzle>& puzzles() const { return _puzzles; }
+    // The generation report (resources/GenerationReport.md): per stage, each level's size,
+    // pieces, largest piece, placements, solutions, search nodes, D and stated difficulty.
+    std::string generationReport() const;
 
     // One puzzle from its catalogue entry; `rules` are the merged cut rules as JSON.
     static bool buildPuzzle(const nlohmann::ordered_json& entry, const nlohmann::ordered_json& rules,

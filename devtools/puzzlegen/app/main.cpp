@@ -1,5 +1,5 @@
 // puzzlegen: regenerates the packaged puzzles, stage sets and chords from the catalogue.
-//   puzzlegen [--catalogue FILE] [--out RESOURCES] [--only TEXT] [--solve] [--dry-run]
+//   puzzlegen [--catalogue FILE] [--out RESOURCES] [--only TEXT] [--dry-run]
 // Run from the repository root; defaults are devtools/puzzlegen/catalogue.json and resources.
 #include <fstream>
 #include <iostream>
@@ -9,17 +9,16 @@
 
 int main(int argc, char** argv) {
     std::string catalogue = "devtools/puzzlegen/catalogue.json", out = "resources", only;
-    bool solve = false, dryRun = false;
+    bool dryRun = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--catalogue") catalogue = value();
         else if (a == "--out") out = value();
         else if (a == "--only") only = value();
-        else if (a == "--solve") solve = true;
         else if (a == "--dry-run") dryRun = true;
         else {
-            std::cerr << "usage: puzzlegen [--catalogue FILE] [--out RESOURCES] [--only TEXT] [--solve] [--dry-run]\n";
+            std::cerr << "usage: puzzlegen [--catalogue FILE] [--out RESOURCES] [--only TEXT] [--dry-run]\n";
             return 2;
         }
     }
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
     // A catalogue member of the wrong type or missing throws from the reader.
     try {
         ContentBuilder builder(std::move(json));
-        const bool built = builder.build(only, solve, std::cout);
+        const bool built = builder.build(only, std::cout);
         if (!built) return 1;
         if (!dryRun && !builder.write(out, std::cout)) return 1;
     } catch (const std::exception& e) {

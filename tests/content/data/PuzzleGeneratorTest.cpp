@@ -1,11 +1,13 @@
 // The puzzle generator: cuts are reproducible, cover the shape exactly with connected
-// pieces, the solution counter counts what it should, and the committed content is what
+// pieces, the difficulty search counts what it should, and the committed content is what
 // the catalogue generates (so regenerating changes nothing by surprise).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,7 +16,7 @@
 #include "devtools/puzzlegen/ContentBuilder.h"
 #include "devtools/puzzlegen/PieceCutter.h"
 #include "devtools/puzzlegen/ShapeBuilder.h"
-#include "devtools/puzzlegen/SolutionCounter.h"
+#include "devtools/puzzlegen/DifficultyMeasure.h"
 
 namespace {
 
@@ -92,21 +94,51 @@ TEST(PieceCutter, ReportsRulesThatCannotBeMet) {
     EXPECT_NE(cut.problem, "");
 }
 
-TEST(SolutionCounter, CountsEveryPlacementOfDistinctPieces) {
+TEST(DifficultyMeasure, CountsSolutionsWithoutPermutingIdenticalPieces) {
     const VoxelList domino{{0, 0, 0}, {1, 0, 0}};
     const VoxelList cube{{0, 0, 0}};
     const VoxelList square = shapeOf(R"({"type": "box", "size": [2, 2, 1]})");
     const VoxelList bar = shapeOf(R"({"type": "box", "size": [3, 1, 1]})");
-    // Two dominoes in a square: side by side either way, in either order.
-    EXPECT_EQ(SolutionCounter::count(square, {domino, domino}).solutions, 4u);
-    // A domino and a cube fill a bar of three in two ways.
-    EXPECT_EQ(SolutionCounter::count(bar, {domino, cube}).solutions, 2u);
-    // Pieces that do not add up to the target never fit.
-    EXPECT_EQ(SolutionCounter::count(bar, {domino, cube, cube}).solutions, 0u);
-    // The cap ends the search and says so.
-    const auto capped = SolutionCounter::count(square, {domino, domino}, 3);
-    EXPECT_EQ(capped.solutions, 3u);
-    EXPECT_FALSE(capped.complete);
+    const VoxelList block = shapeOf(R"({"type": "box", "size": [2, 2, 2]})");
+    struct Case {
+        const char* what;
+        VoxelList target;
+        std::vector<VoxelList> pieces;
+        std::uint64_t solutions;
+        std::vector<int> placements;
+    };
+    const std::vector<Case> cases{
+        // Two alike dominoes in a square lie side by side one way or the other, never swapped.
+        {"two dominoes", square, {domino, domino}, 2, {4, 4}},
+        // A domino and a cube fill a bar of three in two ways.
+        {"domino and cube", bar, {domino, cube}, 2, {2, 3}},
+        // Pieces that do not add up to the target never fit.
+        {"too many cubes", bar, {domino, cube, cube}, 0, {2, 3, 3}},
+        // Eight alike cubes fill a block in exactly one way.
+        {"eight cubes", block, std::vector<VoxelList>(8, cube), 1, std::vector<int>(8, 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PuzzleMeasure m = DifficultyMeasure::measure(c.target, c.pieces);
+        EXPECT_EQ(m.solutions, c.solutions);
+        EXPECT_EQ(m.placements, c.placements);
+        EXPECT_TRUE(m.complete);
+        EXPECT_GE(m.nodes, 1u);
+    }
+    // Eight alike cubes take one path of nine nodes; eight numbered ones would take 8! paths.
+    EXPECT_EQ(DifficultyMeasure::measure(block, std::vector<VoxelList>(8, cube)).nodes, 9u);
+    EXPECT_DOUBLE_EQ(DifficultyMeasure::measure(square, {domino, domino}).difficulty(), std::log2(5.0));
+}
+
+TEST(DifficultyMeasure, StopsAtTheSolutionCapOrTheNodeBudget) {
+    // A 4x4x4 of 64 alike cubes has one solution; 32 dominoes in it have far more than the cap.
+    const VoxelList box = shapeOf(R"({"type": "box", "size": [4, 4, 4]})");
+    const PuzzleMeasure capped = DifficultyMeasure::measure(box, std::vector<VoxelList>(32, {{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(capped.solutions, DifficultyMeasure::kSolutionCap);
+    EXPECT_TRUE(capped.complete) << "the cap is part of the fixed search";
+    const PuzzleMeasure cut = DifficultyMeasure::measure(box, std::vector<VoxelList>(32, {{0, 0, 0}, {1, 0, 0}}), 1000);
+    EXPECT_FALSE(cut.complete);
+    EXPECT_EQ(cut.nodes, 1000u);
 }
 
 TEST(ChordMaker, ChordsClimbOnePieceAtATimeWithPianoNoteNames) {
@@ -119,15 +151,30 @@ TEST(ChordMaker, ChordsClimbOnePieceAtATimeWithPianoNoteNames) {
     EXPECT_EQ(ChordMaker::notesFor("C", 0, 7).chord, (std::vector<std::string>{"C3", "E3", "G3", "B3", "D4", "C5", "E5"}));
 }
 
+Json catalogue() {
+    std::ifstream in(std::filesystem::path(TESS_SOURCE_DIR) / "devtools/puzzlegen/catalogue.json");
+    return Json::parse(in, nullptr, true, true);
+}
+
+// The whole catalogue, built once for every test that reads what it makes.
+struct Built {
+    ContentBuilder builder{catalogue()};
+    std::ostringstream report;
+    bool ok = builder.build("", report);
+};
+
+const Built& built() {
+    static const Built b;
+    return b;
+}
+
 TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
     const std::filesystem::path source = TESS_SOURCE_DIR;
-    std::ifstream in(source / "devtools/puzzlegen/catalogue.json");
-    ContentBuilder builder(Json::parse(in, nullptr, true, true));
+    ASSERT_TRUE(built().ok) << built().report.str();
     std::ostringstream report;
-    ASSERT_TRUE(builder.build("", false, report)) << report.str();
     const std::filesystem::path out = scratch("tessorin_content_regen");
     std::filesystem::remove_all(out);
-    ASSERT_TRUE(builder.write(out, report)) << report.str();
+    ASSERT_TRUE(built().builder.write(out, report)) << report.str();
     int compared = 0;
     for (const auto& f : std::filesystem::recursive_directory_iterator(out)) {
         if (!f.is_regular_file()) continue;
@@ -135,16 +182,16 @@ TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
         EXPECT_EQ(readFile(f.path()), readFile(source / "resources" / rel)) << rel << " differs: run puzzlegen";
         ++compared;
     }
-    EXPECT_GE(compared, 121 + 4 + 4);
+    EXPECT_GE(compared, 121 + 4 + 4 + 1);
     std::filesystem::remove_all(out);
+    // The per-stage table, for whoever reads the test's output.
+    std::cout << built().builder.generationReport();
 }
 
 TEST(Catalogue, WritingWhereNoFolderCanBeMadeFailsAndNamesThePlace) {
-    const std::filesystem::path source = TESS_SOURCE_DIR;
-    std::ifstream in(source / "devtools/puzzlegen/catalogue.json");
-    ContentBuilder builder(Json::parse(in, nullptr, true, true));
+    ContentBuilder builder(catalogue());
     std::ostringstream report;
-    ASSERT_TRUE(builder.build("v1_01_cube", false, report)) << report.str();
+    ASSERT_TRUE(builder.build("v1_01_cube", report)) << report.str();
     // A file stands where the resource folder should be.
     const std::filesystem::path blocked = scratch("tessorin_content_blocked");
     std::filesystem::remove_all(blocked);
