@@ -41,7 +41,7 @@ void SoundEffects::Play(AudioClipName clip, const EffectOptions& options) {
         source->stop();
     }
     float pitch = 1.f;
-    if (options.addPitchVariation) pitch += engine::Random::shared().range(-options.pitchRange, options.pitchRange);
+    if (options.addPitchVariation) pitch += engine::service<engine::Random>().range(-options.pitchRange, options.pitchRange);
     if (options.addPitchShift) pitch += options.pitchShift;
     source->setPitch(pitch);
     source->setVolume(options.volume);

@@ -31,6 +31,7 @@ set(TESS_LAYERS
 # Test and benchmark folders with the layer each one tests: it may include that layer and
 # below, and test folders of that layer and below.
 set(TESS_TEST_LAYERS
+  tests/support=engine/core
   tests/engine_math=engine/math
   tests/engine_core=engine/core
   tests/engine_io=engine/io

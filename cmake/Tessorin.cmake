@@ -48,15 +48,15 @@ function(tess_library name)
 endfunction()
 
 # tess_test(<name> [DEPS target...])
-# One GoogleTest executable of the current folder's sources,
-# registered with CTest. Tests find the repository through TESS_SOURCE_DIR, its path
+# One GoogleTest executable of the current folder's sources, each test in a fresh world
+# (tests/support), registered with CTest. Tests find the repository through TESS_SOURCE_DIR, its path
 # relative to the folder CTest runs the test in (no absolute path is compiled in); what
 # they read lies inside it.
 function(tess_test name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} tess_test_world GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${source}")

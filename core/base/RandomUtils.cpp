@@ -8,6 +8,7 @@
 #include "core/base/MathUtil.h"
 #include "core/base/Utf8.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Random.h"
 
 namespace {
@@ -140,10 +141,10 @@ std::pair<engine::Vector3, engine::Vector3> RandomUtils::PosToTopEdgeOfBox(engin
 
 int RandomUtils::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return engine::Random::shared().range(minInclusive, maxExclusive);
+    return engine::service<engine::Random>().range(minInclusive, maxExclusive);
 }
 
-void RandomUtils::Seed(std::uint32_t seed) { engine::Random::shared().seed(seed); }
+void RandomUtils::Seed(std::uint32_t seed) { engine::service<engine::Random>().seed(seed); }
 
 std::string RandomUtils::RandomString(int length) {
     std::string s;

@@ -1,6 +1,6 @@
 // Static helpers used all over the game: vector clean-up onto the grid raster, random
 // identifiers, cleaning and shortening of player texts, list helpers and a legible text
-// colour. Random draws come from the engine's shared generator (engine::Random::shared()).
+// colour. Random draws come from the engine's shared generator in the world's context.
 #pragma once
 
 #include <cstdint>

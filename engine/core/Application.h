@@ -1,17 +1,20 @@
 // The application's own life: a quit request the frame loop honours after the current
-// frame. Process-wide, like the engine call it mirrors; tests clear it.
+// frame. It belongs to the current world (its context): a new world has none.
 #pragma once
+
+#include "engine/core/World.h"
 
 namespace engine {
 
 class Application {
 public:
-    static void quit() { _quitRequested = true; }
-    static bool quitRequested() { return _quitRequested; }
-    static void clearQuitRequest() { _quitRequested = false; }
+    static void quit() { service<QuitRequest>().requested = true; }
+    static bool quitRequested() { return service<QuitRequest>().requested; }
 
 private:
-    static inline bool _quitRequested = false;
+    struct QuitRequest {
+        bool requested = false;
+    };
 };
 
 }  // namespace engine

@@ -2,23 +2,40 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
-World::World() = default;
+World::World() : _older(s_newest) {
+    if (_older) _older->_newer = this;
+    s_newest = this;
+    makeCurrent();
+}
+
+World& World::current() {
+    if (!s_current) throw std::logic_error("[World] a per-run service was used with no world");
+    return *s_current;
+}
 
 World::~World() {
+    makeCurrent();  // what the teardown calls reaches this world's context
     _tearingDown = true;
     _routines.stopEverything();
     _delayed.cancelEverything();
     while (!_roots.empty()) destroyObjectNow(_roots.front()->object());
     _objects.clear();
     _ownedSystems.clear();  // after the objects: their destroyed hooks still reach them
+    _services.clear();      // after both: their teardown still reaches the context
+    if (_newer) _newer->_older = _older;
+    else s_newest = _older;
+    if (_older) _older->_newer = _newer;
+    s_current = s_newest;
 }
 
 SceneObject& World::createObject(std::string name, Transform* parent) {
+    makeCurrent();
     if (parent && &parent->world() != this) {
         log::error("[World] \"" + name + "\" cannot be created under an object of another world");
         parent = nullptr;
@@ -41,6 +58,7 @@ SceneObject& World::createObject(std::string name, Transform* parent) {
 
 SceneObject& World::instantiateUnder(const Template& tpl, Transform* parent, const Vector3* position,
                                      const Quaternion* rotation) {
+    makeCurrent();
     beginBuild();
     SceneObject& root = createObject(tpl.name(), parent);
     try {
@@ -112,6 +130,7 @@ void World::forEachSystem(F&& f) {
 }
 
 void World::step(float dt) {
+    makeCurrent();
     _clock.beginFrame(dt);
     _routines.beginStep();
     flushStarts();
@@ -156,10 +175,12 @@ FixedStepSystem& World::adoptFixedStepSystem(std::unique_ptr<FixedStepSystem> sy
 }
 
 void World::sendFocus(bool hasFocus) {
+    makeCurrent();
     _live.forEach([hasFocus](Behaviour& b) { callSafely(b, "focus", [&] { b.onFocus(hasFocus); }); });
 }
 
 void World::sendPause(bool paused) {
+    makeCurrent();
     _live.forEach([paused](Behaviour& b) { callSafely(b, "pause", [&] { b.onPause(paused); }); });
 }
 

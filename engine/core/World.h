@@ -8,6 +8,10 @@
 //   (graphics draws the frame); end-of-frame waits;
 //   destruction of what Destroy() asked for this frame.
 // A steady frame allocates nothing.
+// Each world has its context (services()): what one run shares lives there, so a new
+// world starts clean. The current world is the one last made, stepped or built into (a
+// world that ends hands that role to the latest one still alive); the static accessors
+// of per-run services (Prefs, Web::shared(), State::instance() ...) read its context.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -39,6 +44,15 @@ public:
     Clock& clock() { return _clock; }
     const Clock& clock() const { return _clock; }
     LayerTable& layers() { return _layers; }
+    // This world's context: one instance per type, destroyed after the objects.
+    Services& services() { return _services; }
+
+    // The world the per-run accessors read; throws std::logic_error when no world lives.
+    static World& current();
+    static World* currentOrNull() { return s_current; }
+    // Makes this world the current one (done by construction, step, building and the
+    // focus and pause calls).
+    void makeCurrent() { s_current = this; }
     TemplateStore& templates() { return _templates; }
 
     // A new active object, a root or a child of `parent` (then active in the hierarchy
@@ -126,7 +140,13 @@ private:
     template <class F>
     void forEachSystem(F&& f);
 
+    static inline World* s_current = nullptr;
+    static inline World* s_newest = nullptr;  // live worlds, newest first, through _older
+    World* _older = nullptr;
+    World* _newer = nullptr;
+
     Clock _clock;
+    Services _services{*this};  // before the rest: members made later may reach it
     LayerTable _layers;
     TemplateStore _templates;
     detail::RoutineScheduler _routines{_clock};
@@ -145,5 +165,11 @@ private:
     bool _tearingDown = false;
     std::uint64_t _transformVersion = 0;
 };
+
+// The current world's T (see Services::get).
+template <class T>
+T& service() {
+    return World::current().services().template get<T>();
+}
 
 }  // namespace engine

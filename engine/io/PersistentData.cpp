@@ -3,63 +3,63 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
 
+TempPersistentData* gTemporaryDefault = nullptr;  // the innermost living one
+std::uint64_t gDefaultGeneration = 0;             // bumped when the default changes
+
 std::filesystem::path defaultFolder() {
+    if (gTemporaryDefault) return gTemporaryDefault->path();
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "Tessorin";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "Tessorin";
     return std::filesystem::current_path() / "persistent";
 }
 
-struct State {
-    std::filesystem::path folder;
-    bool set = false;
+// The current world's choice of folder.
+struct DataFolder {
+    std::optional<std::filesystem::path> chosen;
+    std::filesystem::path folder;  // what path() last answered
     std::uint64_t generation = 1;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+DataFolder& state() { return service<DataFolder>(); }
 
 }  // namespace
 
 const std::filesystem::path& PersistentData::path() {
-    State& s = state();
-    if (!s.set) {
-        s.folder = defaultFolder();
-        s.set = true;
-    }
+    DataFolder& s = state();
+    s.folder = s.chosen ? *s.chosen : defaultFolder();
     std::error_code ec;
     std::filesystem::create_directories(s.folder, ec);
     return s.folder;
 }
 
 void PersistentData::setPath(std::filesystem::path folder) {
-    State& s = state();
+    DataFolder& s = state();
     if (folder.has_filename() == false && folder.has_parent_path()) folder = folder.parent_path();
-    s.folder = std::move(folder);
-    s.set = true;
+    s.chosen = std::move(folder);
     ++s.generation;
 }
 
 void PersistentData::resetPath() {
-    State& s = state();
-    s.set = false;
+    DataFolder& s = state();
+    s.chosen.reset();
     ++s.generation;
 }
 
-std::uint64_t PersistentData::generation() { return state().generation; }
+std::uint64_t PersistentData::generation() { return state().generation + gDefaultGeneration; }
 
-TempPersistentData::TempPersistentData() {
-    _previous = state().set ? state().folder : std::filesystem::path();
+TempPersistentData::TempPersistentData() : _previous(gTemporaryDefault) {
     std::random_device rd;
     const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (;;) {
@@ -67,14 +67,14 @@ TempPersistentData::TempPersistentData() {
         std::error_code ec;
         if (std::filesystem::create_directory(_path, ec)) break;
     }
-    PersistentData::setPath(_path);
+    gTemporaryDefault = this;
+    ++gDefaultGeneration;
+    if (World::currentOrNull()) PersistentData::setPath(_path);
 }
 
 TempPersistentData::~TempPersistentData() {
-    if (_previous.empty())
-        PersistentData::resetPath();
-    else
-        PersistentData::setPath(_previous);
+    if (gTemporaryDefault == this) gTemporaryDefault = _previous;
+    ++gDefaultGeneration;
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
 }

@@ -1,6 +1,8 @@
 // The persistent data folder: where saves, preferences and custom puzzles live across
-// runs. By default $XDG_DATA_HOME/Tessorin (or ~/.local/share/Tessorin); settable, and
-// TempPersistentData gives a test its own empty folder for its lifetime.
+// runs. Each world has its choice (in its context), which starts as the default folder:
+// $XDG_DATA_HOME/Tessorin (or ~/.local/share/Tessorin), or the folder of the innermost
+// living TempPersistentData. The default is the machine's configuration, like the
+// environment it is read from, so it is the one piece of this that is process-wide.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,9 @@ namespace engine {
 
 class PersistentData {
 public:
-    // The folder (created when missing), without a trailing separator.
+    // The current world's folder (created when missing), without a trailing separator.
     static const std::filesystem::path& path();
+    // Sets the current world's folder.
     static void setPath(std::filesystem::path folder);
     // Back to the default folder.
     static void resetPath();
@@ -19,8 +22,10 @@ public:
     static std::uint64_t generation();
 };
 
-// A fresh folder under the system's temporary folder, made the persistent data folder
-// while this lives; the previous folder comes back and the temporary one is deleted.
+// A fresh folder under the system's temporary folder, made the default data folder while
+// this lives (and the current world's, when one lives); deleted when it goes, and the
+// previous default comes back. Made before a test's worlds, it outlives them, so what
+// they write as they end still lands in it, and a second world reads the first's files.
 class TempPersistentData {
 public:
     TempPersistentData();
@@ -32,7 +37,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    std::filesystem::path _previous;
+    TempPersistentData* _previous;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
 #include "engine/io/PersistentData.h"
@@ -18,16 +19,16 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+// The current world's store.
 struct Store {
+    // The data folder is made first, so it is still there when the store goes.
+    Store() { PersistentData::generation(); }
     std::map<std::string, Value, std::less<>> values;
     std::uint64_t loadedGeneration = 0;  // 0: not loaded
     bool unsaved = false;                // the last write failed
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+Store& store() { return service<Store>(); }
 
 std::filesystem::path filePath() { return PersistentData::path() / Prefs::kFileName; }
 

@@ -3,7 +3,8 @@
 // small file write and fsync per change), so a crash never loses or tears the store;
 // setting a key to the value it already holds writes nothing.
 // A key holds one kind at a time; reading it as another kind gives the default.
-// The store reloads by itself when the persistent data folder is switched.
+// The store reloads by itself when the persistent data folder is switched. Each world has
+// its own (in its context), read from the file on first use.
 #pragma once
 
 #include <string>

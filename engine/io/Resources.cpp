@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 
 namespace engine {
@@ -26,10 +27,12 @@ std::vector<std::filesystem::path> defaultRoots() {
     }
 }
 
-std::vector<std::filesystem::path>& rootList() {
-    static std::vector<std::filesystem::path> roots = defaultRoots();
-    return roots;
-}
+// The current world's roots.
+struct Roots {
+    std::vector<std::filesystem::path> list = defaultRoots();
+};
+
+std::vector<std::filesystem::path>& rootList() { return service<Roots>().list; }
 
 // Relative, without "..": anything else stays outside the packaged tree.
 std::optional<std::filesystem::path> safeRelative(std::string_view path) {
@@ -54,7 +57,6 @@ std::string withoutExtension(const std::filesystem::path& rel) {
 
 const std::vector<std::filesystem::path>& Resources::roots() { return rootList(); }
 void Resources::setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
-void Resources::resetRoots() { rootList() = defaultRoots(); }
 
 std::optional<std::filesystem::path> Resources::find(std::string_view path) {
     const auto rel = safeRelative(path);

@@ -3,7 +3,8 @@
 // file of that name with any extension, as packaged assets are named; a path with one
 // finds that file first. By default the one root is resources/ beside the executable, or
 // beside the nearest folder above it that has one. Paths that climb out of a root ("..")
-// or are absolute find nothing.
+// or are absolute find nothing. The roots belong to the current world (its context), so a
+// test's roots end with its world.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,6 @@ public:
 
     static const std::vector<std::filesystem::path>& roots();
     static void setRoots(std::vector<std::filesystem::path> roots);
-    // Back to the default roots.
-    static void resetRoots();
 
     // The file a resource path names, in the first root that has it.
     static std::optional<std::filesystem::path> find(std::string_view path);

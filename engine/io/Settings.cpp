@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
 #include "engine/io/PersistentData.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 namespace {
 
+// The current world's set values and read file.
 struct State {
     std::map<std::string, std::string, std::less<>> overrides;
     std::map<std::string, std::string, std::less<>> file;
@@ -19,10 +21,7 @@ struct State {
     std::uint64_t generation = 0;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return service<State>(); }
 
 void readFile(State& s) {
     s.file.clear();
@@ -74,12 +73,5 @@ std::string Settings::get(std::string_view key, std::string_view fallback) {
 }
 
 void Settings::set(std::string_view key, std::string_view value) { state().overrides[std::string(key)] = std::string(value); }
-
-void Settings::reset() {
-    State& s = state();
-    s.overrides.clear();
-    s.file.clear();
-    s.fileRead = false;
-}
 
 }  // namespace engine

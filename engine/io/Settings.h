@@ -3,7 +3,8 @@
 // capitals, non-alphanumerics as '_': "communityHost" -> TESSORIN_COMMUNITYHOST), then
 // in the settings file (a flat JSON object of strings: $TESSORIN_SETTINGS_FILE, else
 // "settings.json" in the persistent data folder). Values are never logged. Tests set
-// values directly; a set value wins over both sources.
+// values directly; a set value wins over both sources. Set values and the read file belong
+// to the current world (its context): a new world reads the sources afresh.
 #pragma once
 
 #include <optional>
@@ -18,8 +19,6 @@ public:
     static std::string get(std::string_view key, std::string_view fallback);
 
     static void set(std::string_view key, std::string_view value);
-    // Forgets set values and the read file (it is read again on the next look-up).
-    static void reset();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -72,10 +73,7 @@ Web::~Web() {
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
-Web& Web::shared() {
-    static Web web;
-    return web;
-}
+Web& Web::shared() { return service<Web>(); }
 
 std::size_t Web::inFlight() const { return _transfers.size(); }
 

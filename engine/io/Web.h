@@ -2,8 +2,8 @@
 // per frame by the loop, moves every transfer on and runs the completion callbacks of
 // the finished ones, on the calling (main) thread, inside the pump. Only http and https
 // are allowed, also on redirects; certificates are checked. URLs are never logged (they
-// may hold webhook tokens). `Web::shared()` is the instance the game's services use; the
-// app's frame loop pumps it.
+// may hold webhook tokens). `Web::shared()` is the current world's one, which the game's
+// services use and the app's frame loop pumps; it ends with the world.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,7 @@ public:
     Web(const Web&) = delete;
     Web& operator=(const Web&) = delete;
 
+    // The current world's client (made on first use).
     static Web& shared();
 
     // Starts the request (each request is sent once); `onDone` runs in a later pump.

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Random& Random::shared() {
-    static Random instance;
-    return instance;
-}
-
 void Random::seed(std::uint32_t seed) {
     // splitmix64 spreads any seed (0 included) over the four state words.
     std::uint64_t z = seed;

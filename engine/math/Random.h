@@ -1,6 +1,6 @@
-// The engine's random numbers: one seedable xorshift128 generator. `Random::shared()`
-// is the one instance game code draws from (seed it in tests for repeatable runs);
-// other instances are for code that wants its own sequence. Float ranges include both
+// The engine's random numbers: one seedable xorshift128 generator. The run's shared one
+// lives in the world's context (`engine::service<Random>()`; seed it in tests for
+// repeatable runs); other instances are for code that wants its own sequence. Float ranges include both
 // ends, int ranges exclude the maximum. A draw costs a few integer operations.
 #pragma once
 
@@ -17,9 +17,6 @@ public:
     };
 
     explicit Random(std::uint32_t seed = 0x2545F491u) { this->seed(seed); }
-
-    // The generator the engine and the game share.
-    static Random& shared();
 
     void seed(std::uint32_t seed);
     State state() const { return _state; }

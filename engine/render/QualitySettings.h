@@ -1,16 +1,20 @@
 // The render quality level in use (an index into the project's quality levels; what each
-// level holds is the back end's business). Process-wide, like the engine setting it mirrors.
+// level holds is the back end's business). It belongs to the current world (its context).
 #pragma once
+
+#include "engine/core/World.h"
 
 namespace engine {
 
 class QualitySettings {
 public:
-    static int level() { return _level; }
-    static void setLevel(int level) { _level = level; }
+    static int level() { return service<Level>().value; }
+    static void setLevel(int level) { service<Level>().value = level; }
 
 private:
-    static inline int _level = 0;
+    struct Level {
+        int value = 0;
+    };
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "engine/render/Shader.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
-ShaderProperties& Shader::globals() {
-    static ShaderProperties table;
-    return table;
-}
+namespace {
+// Its own type, so the table is not any other ShaderProperties of the context.
+struct GlobalShaderValues : ShaderProperties {};
+}  // namespace
+
+ShaderProperties& Shader::globals() { return service<GlobalShaderValues>(); }
 
 }  // namespace engine

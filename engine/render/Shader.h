@@ -1,6 +1,6 @@
 // Global shader values: one table every shader reads (fingertip hit points, hand
-// positions), set by game code each frame. The table is the render layer's one
-// engine-wide state; tests clear it with Shader::clearGlobals().
+// positions), set by game code each frame. The table lives in the current world's
+// context, so a new world starts with none.
 #pragma once
 
 #include <string>

@@ -38,10 +38,7 @@ std::vector<std::vector<std::string>> notesOf(const Tessorin::StageSet& set) {
 struct Chords : ::testing::Test {
     std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("tess_chords_" + std::to_string(::getpid()));
     void SetUp() override { engine::Resources::setRoots({kResources}); }
-    void TearDown() override {
-        engine::Resources::resetRoots();
-        std::filesystem::remove_all(scratch);
-    }
+    void TearDown() override { std::filesystem::remove_all(scratch); }
 };
 
 }  // namespace

@@ -23,7 +23,6 @@ struct Effects : audiokit::OfflineWorld {
         effects.soundEffects = TessorinSoundEffects::Load(TessorinSoundEffects::ResourcePath, audio.mixer());
         world.step(0.01f);  // first update: the sources
     }
-    ~Effects() { engine::Resources::resetRoots(); }
     engine::AudioSource& source(AudioClipName name) { return *effects.SourceOf(name); }
 };
 
@@ -62,7 +61,7 @@ TEST(SoundEffects, APopWhileOneSoundsIsSkippedAndATapRestarts) {
 
 TEST(SoundEffects, PitchVariesWithinItsRangeAndShiftsAddToIt) {
     Effects e;
-    engine::Random::shared().seed(5);
+    engine::service<engine::Random>().seed(5);
     struct Case {
         const char* what;
         EffectOptions options;
@@ -119,7 +118,6 @@ TEST(SoundEffects, BeforeTheFirstUpdateOrWithoutAClipNothingPlays) {
     std::ofstream(dir / "Sounds" / "Table.json") << table;
     engine::Resources::setRoots({dir});
     effects.soundEffects = TessorinSoundEffects::Load("Sounds/Table", w.audio.mixer());
-    engine::Resources::resetRoots();
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(capture.contains("[AudioClip] Clip not found: Sounds/NoSuchClip"));
     EXPECT_TRUE(capture.contains("[TessorinSoundEffects] Skipped entry \"Bang\""));

@@ -345,25 +345,19 @@ TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {
 
 namespace {
 
-struct RootsGuard {
-    ~RootsGuard() { engine::Resources::resetRoots(); }
-};
-
 TEST_F(SetupTest, BuildNumberComesFromBuildInfoOrStaysZero) {
     struct Case {
         const char* text;  // nullptr: no BuildInfo resource
         int expected;
     } cases[] = {{"1234", 1234}, {" +56\n", 56}, {"-7", -7}, {"12a", 0}, {"", 0}, {nullptr, 0}};
-    RootsGuard guard;
     for (const Case& c : cases) {
         std::filesystem::path root = folder.path() / "resources";
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         if (c.text) std::ofstream(root / "BuildInfo") << c.text;
-        engine::Resources::setRoots({root});
         SimulatedPlatform sim;
         engine::log::Capture quiet;
-        StartupWorld game;
+        StartupWorld game([&](::Setup&) { engine::Resources::setRoots({root}); });
         EXPECT_EQ(game.state().gameState.buildNumber, c.expected) << (c.text ? c.text : "missing");
     }
 }

@@ -93,7 +93,6 @@ TEST(ChordPopulator, GivesPiecesAndMenuSlotsTheirNotesAndSkipsWhatTheSetLacks) {
     keeps->note = Note("F3", false);
     populator.PopulateNotes(&noFile);
     EXPECT_EQ(keeps->note.note, "F3");
-    engine::Resources::resetRoots();
 }
 
 TEST(VoxelCreationData, SpawnPositionsFollowTheGridLattice) {

@@ -18,10 +18,7 @@ struct ClipFiles : ::testing::Test {
         std::filesystem::create_directories(root / "Sounds");
         Resources::setRoots({root});
     }
-    void TearDown() override {
-        Resources::resetRoots();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { std::filesystem::remove_all(root); }
     // A stereo file of 1000 frames: left ramps up, right is minus left.
     void write(const std::string& name, int format) {
         SF_INFO info{};

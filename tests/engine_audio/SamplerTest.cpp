@@ -61,10 +61,10 @@ TEST(Sampler, KeysOutOfRangeAreRefused) {
 }
 
 TEST(Sampler, AMissingSoundFontLogsOnceAndLeavesEverySamplerSilent) {
-    Settings::set("soundFont", "no/such/font.sf2");
     log::Capture capture;
     {
         OfflineWorld w;
+        Settings::set("soundFont", "no/such/font.sf2");  // this world's setting
         Sampler& a = addPiano(w.world);
         Sampler& b = addPiano(w.world);
         EXPECT_FALSE(a.noteOn(60, 1.f));
@@ -72,7 +72,6 @@ TEST(Sampler, AMissingSoundFontLogsOnceAndLeavesEverySamplerSilent) {
         w.run(0.1f);
         EXPECT_EQ(audiokit::peak(w.output.samples()), 0.f);
     }
-    Settings::reset();
     EXPECT_EQ(capture.count(log::Level::Error), 1u);
     EXPECT_TRUE(capture.contains("[Sampler] Sound font not found: no/such/font.sf2"));
 }

@@ -144,6 +144,7 @@ TEST(InvariantDates, LongPatternsReadEveryDigitWithoutOverflow) {
         EXPECT_FALSE(invariant::parseDateTime(c.text, c.pattern, back)) << c.text;
 }
 
+#include "engine/core/World.h"
 #include "engine/io/PersistentData.h"
 #include "engine/io/Settings.h"
 
@@ -151,7 +152,6 @@ TEST(InvariantDates, LongPatternsReadEveryDigitWithoutOverflow) {
 
 TEST(Settings, SetValuesThenEnvironmentThenFile) {
     TempPersistentData data;
-    Settings::reset();
     std::ofstream(data.path() / "settings.json") << R"({"communityHost": "https://file.example", "dailyHost": "https://daily.example", "n": 3})";
     EXPECT_EQ(Settings::get("communityHost"), "https://file.example");
     EXPECT_FALSE(Settings::get("n").has_value());  // only strings count
@@ -161,6 +161,8 @@ TEST(Settings, SetValuesThenEnvironmentThenFile) {
     ::unsetenv("TESSORIN_DAILYHOST");
     Settings::set("communityHost", "http://127.0.0.1:9");
     EXPECT_EQ(Settings::get("communityHost"), "http://127.0.0.1:9");
-    Settings::reset();
+    // A set value belongs to its world: the next one reads the file afresh.
+    World next;
+    PersistentData::setPath(data.path());
     EXPECT_EQ(Settings::get("communityHost"), "https://file.example");
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PersistentData.h"
 #include "engine/io/Prefs.h"
@@ -98,12 +99,26 @@ TEST(Prefs, UnreadableFileStartsEmptyAndSays) {
 TEST(Prefs, SwitchingTheDataFolderSwitchesTheStore) {
     TempPersistentData first;
     Prefs::setInt("k", 1);
-    {
-        TempPersistentData second;
-        EXPECT_FALSE(Prefs::hasKey("k"));
-        Prefs::setInt("k", 2);
-    }
+    TempPersistentData second;
+    EXPECT_FALSE(Prefs::hasKey("k"));
+    Prefs::setInt("k", 2);
+    PersistentData::setPath(first.path());
     EXPECT_EQ(Prefs::getInt("k"), 1);
+}
+
+TEST(Prefs, EachWorldHasItsOwnStoreAndFolder) {
+    TempPersistentData data;
+    {
+        World world;
+        Prefs::setInt("k", 1);
+        {
+            World other;  // current while it lives
+            TempPersistentData otherData;
+            EXPECT_FALSE(Prefs::hasKey("k"));
+            Prefs::setInt("k", 2);
+        }
+        EXPECT_EQ(Prefs::getInt("k"), 1);
+    }
 }
 
 TEST(AtomicFile, WritesReplaceWholeFiles) {

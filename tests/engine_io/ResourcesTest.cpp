@@ -31,8 +31,6 @@ protected:
         write(package / "BuildInfo.txt", "1");
         Resources::setRoots({overlay, package});
     }
-    void TearDown() override { Resources::resetRoots(); }
-
     TempPersistentData tmp;
     std::filesystem::path overlay, package;
 };

@@ -60,10 +60,6 @@ TEST(Random, SeededSequencesRepeat) {
         differs |= va != c.value();
     }
     EXPECT_TRUE(differs);
-    Random::shared().seed(3);
-    const float first = Random::shared().value();
-    Random::shared().seed(3);
-    EXPECT_EQ(Random::shared().value(), first);
 }
 
 TEST(Random, RangesAndShapes) {

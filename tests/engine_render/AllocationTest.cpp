@@ -63,7 +63,6 @@ TEST(Allocation, SubmittingAFrameAllocatesNothing) {
     auto& pictureCamera = world.createObject("picture").addComponent<Camera>();
     pictureCamera.targetTexture = std::make_shared<RenderTexture>(16, 16);
     world.createObject("sun").addComponent<Light>();
-    Shader::clearGlobals();
 
     auto frame = [&](int i) {
         Shader::setGlobalVector("_leftHitPos", {float(i), 0, 0, 0});
@@ -76,5 +75,4 @@ TEST(Allocation, SubmittingAFrameAllocatesNothing) {
     pictureCamera.render();
     EXPECT_EQ(gAllocations.load() - before, 0);
     EXPECT_EQ(Graphics::of(world).nullBackend().lastFrame().size(), 100u);
-    Shader::clearGlobals();
 }

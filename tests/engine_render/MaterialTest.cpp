@@ -45,7 +45,6 @@ TEST(Material, BlocksAndGlobals) {
     block.clear();
     EXPECT_TRUE(block.isEmpty());
 
-    Shader::clearGlobals();
     Shader::setGlobalVector("_leftHitPos", {1000, 1000, 1000, 0});
     Shader::setGlobalFloat("_leftDistance", 0.5f);
     Shader::setGlobalFloat("_leftDistance", 0.75f);

@@ -113,7 +113,6 @@ TEST(Renderer, NullBackEndRecordsWhatWouldBeDrawn) {
     MaterialPropertyBlock block;
     block.setColor("_Color", Colors::green);
     a.renderer->setPropertyBlock(block);
-    Shader::clearGlobals();
     Shader::setGlobalVector("_leftHitPos", {1, 2, 3, 0});
 
     Graphics& graphics = Graphics::of(world);
@@ -162,5 +161,4 @@ TEST(Renderer, NullBackEndRecordsWhatWouldBeDrawn) {
     world.step(0.02f);
     EXPECT_TRUE(backend.drawsOf(a.renderer).empty());
     EXPECT_EQ(backend.drawsOf(hidden.renderer).size(), 2u);
-    Shader::clearGlobals();
 }

@@ -20,7 +20,6 @@ TEST(Analytics, ForwardsToEveryTrackerInOrderAndNothingWithoutOne) {
     Analytics::Clear();
     Analytics::TrackEvent("Nobody");  // no tracker: nothing happens
     State state;
-    engine::Settings::reset();
     Analytics::Subscribe(std::make_shared<AmplitudeAndroidAnalytics>(state));  // no key: stays off
     Analytics::Subscribe(std::make_shared<MixpanelAnalytics>(state));
     auto& mixpanel = platform::MixpanelClient::instance();
@@ -42,7 +41,6 @@ TEST(Analytics, ForwardsToEveryTrackerInOrderAndNothingWithoutOne) {
     EXPECT_TRUE(amplitude.initializedWithKey("k-123"));
     keyed.TrackEvent("OpenedApp");
     EXPECT_EQ(amplitude.sent().size(), amplitudeBefore + 1);
-    engine::Settings::reset();
 }
 
 TEST(SessionStats, CountsSessionsAndKeepsTheUserId) {

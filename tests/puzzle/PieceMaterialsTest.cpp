@@ -16,10 +16,7 @@ protected:
         engine::Resources::setRoots({std::string(TESS_SOURCE_DIR) + "/tests/puzzle/fixtures"});
         MaterialFinder::Unload();
     }
-    void TearDown() override {
-        MaterialFinder::Unload();
-        engine::Resources::resetRoots();
-    }
+    void TearDown() override { MaterialFinder::Unload(); }
 };
 
 TEST_F(MaterialFinderTest, KeysMatchIgnoringCaseAndTheFirstWins) {

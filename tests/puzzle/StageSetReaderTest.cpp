@@ -26,7 +26,6 @@ std::string fileText(const std::string& path) {
 class StageSetReader : public ::testing::Test {
 protected:
     void SetUp() override { engine::Resources::setRoots({kFixtures}); }
-    void TearDown() override { engine::Resources::resetRoots(); }
 };
 
 TEST_F(StageSetReader, ReadsWhatReadsAndSkipsTheRest) {

@@ -174,7 +174,6 @@ TEST_F(GlDrawing, APngTextureIsDrawnTimesTheMaterialColour) {
     r.sharedMaterial()->setTexture(Material::kMainTexture, "Textures/halves");
     Camera& c = camera(world);
     const Image image = draw(c);
-    Resources::resetRoots();
     EXPECT_TRUE(near(image.at(32, 18), {0, 1, 0, 1}));  // the cube face's upper part
     EXPECT_TRUE(near(image.at(32, 28), {1, 1, 0, 1}));  // lower part, clear of the wrapped edge
 }

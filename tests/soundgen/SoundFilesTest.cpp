@@ -59,5 +59,4 @@ TEST(SoundFiles, EveryClipOfTheTableIsShortUnclippedAndEndsInSilence) {
         EXPECT_EQ(clip->data().back(), 0.f);
         EXPECT_EQ(entry["mixer"], "Sfx");
     }
-    engine::Resources::resetRoots();
 }

@@ -146,7 +146,6 @@ struct ResetWorld : SaveTestWorld {
         Dispatcher::ClearRegistrations();
         StaticBehaviour::UseWorld(nullptr);
         State::instance = nullptr;
-        engine::Application::clearQuitRequest();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(0.1f);

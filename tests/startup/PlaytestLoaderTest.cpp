@@ -63,7 +63,6 @@ struct PlaytestWorld {
     ~PlaytestWorld() {
         StaticBehaviour::UseWorld(nullptr);
         State::instance = nullptr;
-        engine::Settings::reset();
     }
     // Frames until the fetch has come back (bounded), pumping the web as the app does.
     void untilIdle() {

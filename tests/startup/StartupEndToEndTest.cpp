@@ -39,7 +39,6 @@ struct GameRun {
 
     GameRun() {
         VrUtils::ResetForTests();
-        engine::Application::clearQuitRequest();
         scene = GameScene::Build(world);
     }
     ~GameRun() { VrUtils::ResetForTests(); }
@@ -125,5 +124,4 @@ TEST(StartupEndToEnd, StartsQuitsAndStartsAgainWithWhatWasSaved) {
         EXPECT_TRUE(again.state().customLevels.HasLevel("MYOWNPUZZLE00001"));
         EXPECT_FALSE(log.contains("Could not find main progress"));
     }
-    engine::Application::clearQuitRequest();
 }
