@@ -2,16 +2,27 @@
 
 #include <string>
 
+#include "core/base/Utf8.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
 engine::Json Loading::FromText(std::string_view text, std::string_view what) {
-    engine::Json json = engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        engine::log::error("[Loading] Couldn't parse " + std::string(what) + ": not a valid JSON document");
+    try {
+        return engine::Json::parse(text);
+    } catch (const engine::Json::exception& e) {
+        // The library's message without its "[json.exception.kind.number] " tag.
+        std::string_view reason = e.what();
+        if (auto tag = reason.find("] "); reason.starts_with("[json.exception") && tag != std::string_view::npos)
+            reason.remove_prefix(tag + 2);
+        engine::log::error("[Loading] Couldn't parse " + std::string(what) + ": not a valid JSON document (" +
+                           LogExcerpt(reason) + ")");
         return nullptr;
     }
-    return json;
+}
+
+std::string Loading::LogExcerpt(std::string_view text) {
+    const std::string_view start = utf8::Prefix(text, ExcerptLength);
+    return start.size() == text.size() ? std::string(text) : std::string(start) + "...";
 }
 
 engine::Json Loading::LoadPuzzleJsonIntoString(std::string_view path) {

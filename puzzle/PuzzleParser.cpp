@@ -1,6 +1,8 @@
 #include "puzzle/PuzzleParser.h"
 
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 #include <limits>
 #include <string>
 
@@ -26,6 +28,21 @@ bool refuse(const char* key, const char* why) {
 }
 
 bool hasKey(const Json& json, const char* key) { return json.is_object() && json.contains(key); }
+
+// Coordinates far from the origin would overflow the neighbour links and the mesh raster.
+bool withinGridBound(const engine::Bounds& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(b.center[i]) + b.extents[i] > static_cast<float>(Globals::MaxCellCoordinate)) return false;
+    return true;
+}
+const std::string beyondGridBound =
+    "holds a coordinate more than " + std::to_string(Globals::MaxCellCoordinate) + " cells from the origin";
+
+// A member that must be an array when present; anything else is no puzzle document at all,
+// which the version dispatch refuses as a whole.
+void requireArray(const Json& value, const char* key) {
+    if (!value.is_null() && !value.is_array()) throw std::invalid_argument(std::string("member \"") + key + "\" is not an array");
+}
 
 // Optional members: absent (or null) leaves `out` as it is; a wrong type refuses.
 bool readString(const Json& json, const char* key, std::string& out) {
@@ -145,6 +162,7 @@ bool PuzzleParser::PopulateMetaData(Level& level, const Json& json) {
     const Json& grid = JsonUtils::Member(json, "grid");
     auto gridBounds = BoundsFromValues(grid.is_null() ? Json::array() : grid);
     if (!gridBounds) return refuse("grid", "holds an entry that is not a coordinate");
+    if (!withinGridBound(*gridBounds)) return refuse("grid", beyondGridBound.c_str());
     _extents = gridBounds->extents;
     level.bounds = engine::Bounds{Vector3(0), _extents * d};
 
@@ -166,6 +184,8 @@ bool PuzzleParser::PopulateMetaData(Level& level, const Json& json) {
 bool PuzzleParser::PopulateCells(Level& level, const Json& json) {
     const Json& grid = JsonUtils::Member(json, "grid");
     if (!grid.is_array()) return false;
+    if (grid.size() > static_cast<std::size_t>(Globals::MaxPuzzleCells))
+        return refuse("grid", ("has more than " + std::to_string(Globals::MaxPuzzleCells) + " cells").c_str());
     for (const Json& entry : grid) {
         auto cell = std::make_shared<Cell>();
         if (!CellFromJson(entry, *cell)) {
@@ -189,10 +209,14 @@ bool PuzzleParser::CellFromJson(const Json& json, Cell& cell) {
 
 bool PuzzleParser::PopulatePieces(Level& level, const Json& json) {
     const Json& pieces = JsonUtils::Member(json, "pieces");
+    requireArray(pieces, "pieces");
     if (!pieces.is_array()) return false;
+    if (pieces.size() > static_cast<std::size_t>(Globals::MaxPuzzlePieces))
+        return refuse("pieces", ("has more than " + std::to_string(Globals::MaxPuzzlePieces) + " pieces").c_str());
     int k = 0;
     for (const Json& entry : pieces) {
         const Json& segments = JsonUtils::Member(entry, "segments");
+        requireArray(segments, "segments");
         if (segments.is_null() || (segments.is_array() && segments.empty())) continue;
         auto piece = std::make_shared<Piece>();
         piece->level = &level;
@@ -208,6 +232,9 @@ bool PuzzleParser::PieceFromJson(const Json& json, Piece& piece) {
     const Json& segments = JsonUtils::Member(json, "segments");
     auto bounds = BoundsFromValues(segments);
     if (!bounds) return refuse("segments", "is not an array of coordinates");
+    if (!withinGridBound(*bounds)) return refuse("segments", beyondGridBound.c_str());
+    if (segments.size() > static_cast<std::size_t>(Globals::MaxPuzzleCells))
+        return refuse("segments", ("has more than " + std::to_string(Globals::MaxPuzzleCells) + " entries").c_str());
     piece.bounds = *bounds;
     piece.localPos = (bounds->center - _extents) * d;
     piece.localRot = engine::Quaternion(1, 0, 0, 0);

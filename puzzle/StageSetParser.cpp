@@ -40,7 +40,7 @@ bool StageSetParser::LevelFromJson(const Json& json, std::shared_ptr<Level>& lev
         if (versionJson.is_null()) {
             level = nullptr;
             engine::log::info("[StageSetParser] LevelFromJson Parse failed: could not determine puzzle file version: \n" +
-                              json.dump());
+                              Loading::LogExcerpt(json.dump()));
             return false;
         }
         int v = 0;
@@ -50,8 +50,14 @@ bool StageSetParser::LevelFromJson(const Json& json, std::shared_ptr<Level>& lev
                               " is not a 32-bit integer");
             return false;
         }
-        if (v >= _puzzleParser_110.GetMinVersion()) return _puzzleParser_110.LevelFromJson(json, level);
-        if (v >= _puzzleParser.GetMinVersion()) return _puzzleParser.LevelFromJson(json, level);
+        PuzzleParser* reader = v >= _puzzleParser_110.GetMinVersion() ? &_puzzleParser_110
+                             : v >= _puzzleParser.GetMinVersion()     ? &_puzzleParser
+                                                                      : nullptr;
+        if (reader) {
+            // A partly read level is no level.
+            if (!reader->LevelFromJson(json, level)) level = nullptr;
+            return level != nullptr;
+        }
         level = nullptr;
         engine::log::info("[StageSetParser] LevelFromJson Parse failed: version number " + std::to_string(v) +
                           " too low. Minimum is 0.2.0");

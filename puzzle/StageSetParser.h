@@ -26,6 +26,9 @@ public:
     std::shared_ptr<StageSet> StageSetFromText(std::string_view text);
     std::shared_ptr<Stage> StageFromJson(const engine::Json& json);
     // The version dispatch: version 1 and up to the version-1 reader, 0 to the version-0 one.
+    // A document that does not read hands back a null level; one whose "pieces" or
+    // "segments" are not arrays is refused for an unknown reason, as any document the
+    // readers cannot walk.
     bool LevelFromJson(const engine::Json& json, std::shared_ptr<Level>& level);
     // A packaged puzzle by name; false when it is missing or does not read.
     bool LevelFromPuzzleName(const std::string& puzzleName, std::shared_ptr<Level>& level);

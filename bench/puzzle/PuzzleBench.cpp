@@ -110,6 +110,47 @@ void BM_ReadAndMeshPuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndMeshPuzzle)->Unit(benchmark::kMicrosecond);
 
+// The largest puzzle a reader takes: a 100 x 100 layer of 10,000 cells in 1,000 rows of 10
+// plain pieces (no meshes), so the read is the linking of cells and segments.
+std::string largestPuzzleText() {
+    std::string grid, pieces;
+    for (int y = 0; y < 100; ++y)
+        for (int x0 = 0; x0 < 100; x0 += 10) {
+            std::string segs;
+            for (int x = x0; x < x0 + 10; ++x) {
+                std::string c = "[" + std::to_string(x) + "," + std::to_string(y) + ",0]";
+                grid += (grid.empty() ? "" : ",") + c;
+                segs += (segs.empty() ? "" : ",") + c;
+            }
+            pieces += std::string(pieces.empty() ? "" : ",") + R"({"color":"FF8000","segments":[)" + segs + "]}";
+        }
+    return R"({"meta":{"name":"Largest","id":"LARGEST","difficulty":"hard","puzzleFormatVersion":1},"grid":[)" + grid +
+           R"(],"pieces":[)" + pieces + "]}";
+}
+
+// The baseline of the one below: only the JSON parse of the same text.
+void BM_LargestPuzzleJsonOnly(benchmark::State& state) {
+    const std::string text = largestPuzzleText();
+    for (auto _ : state) {
+        engine::Json json = engine::Json::parse(text);
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_LargestPuzzleJsonOnly)->Unit(benchmark::kMillisecond);
+
+// Parse and read; linear loading keeps it a small multiple of the baseline.
+void BM_LargestPuzzleRead(benchmark::State& state) {
+    const std::string text = largestPuzzleText();
+    StageSetParser parser;
+    for (auto _ : state) {
+        std::shared_ptr<Level> level;
+        bool ok = parser.LevelFromJson(engine::Json::parse(text), level);
+        if (!ok || level->cells.Count() != 10000 || level->pieces.Count() != 1000) state.SkipWithError("puzzle did not read");
+        benchmark::DoNotOptimize(level);
+    }
+}
+BENCHMARK(BM_LargestPuzzleRead)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

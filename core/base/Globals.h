@@ -32,6 +32,10 @@ public:
     static constexpr float FaceOffset = 0.001f;
     static constexpr std::string_view SaveFileExtension = ".save";
     static constexpr int PuzzleFormatVersion = 1;
+    // What a puzzle may hold: at most so many cells (and segments in one piece) and pieces.
+    // Beyond, the document is refused: neither meshes nor neighbour links are built for it.
+    static constexpr int MaxPuzzleCells = 10000;
+    static constexpr int MaxPuzzlePieces = 1000;
     static constexpr float MinReleaseConfidence = 0.7f;
     static constexpr float MinHtConfidenceToNoLerp = 0.6f;
     static constexpr float MinHtConfidence = 0.5f;

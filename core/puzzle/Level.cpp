@@ -1,3 +1,4 @@
+#include "core/puzzle/Vector3IntExtentionMethods.h"
 #include "core/puzzle/Level.h"
 
 #include <cmath>
@@ -16,20 +17,16 @@ void Level::AddCell(std::shared_ptr<Cell> cell) {
 }
 
 void Level::AddToNeighbors(Cell& cell, int x, int y, int z) {
+    std::optional<engine::Vector3Int> at = Vector3IntExtentionMethods::Offset(cell.coordinates, x, y, z);
     Cell* found = nullptr;
-    if (!TryGetCellAtCoord(cell.coordinates + engine::Vector3Int(x, y, z), found)) return;
+    if (!at || !TryGetCellAtCoord(*at, found)) return;
     cell.n.Put(found, x, y, z);
     found->n.Put(&cell, -x, -y, -z);
 }
 
 bool Level::TryGetCellAtCoord(engine::Vector3Int coord, Cell*& cell) const {
-    for (const auto& c : cells)
-        if (c->coordinates == coord) {
-            cell = c.get();
-            return true;
-        }
-    cell = nullptr;
-    return false;
+    cell = _cellsByCoord.Find(coord);
+    return cell != nullptr;
 }
 
 std::vector<std::string> Level::GetChord() const {

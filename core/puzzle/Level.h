@@ -1,6 +1,6 @@
 // One puzzle: its meta data, the target shape's cells (linked as they are added), its
-// pieces, menu notes, progress and play times. Lookups by coordinate are linear scans in
-// collection order; nothing indexes cells by coordinate.
+// pieces, menu notes, progress and play times. Lookups by coordinate go through an index
+// and give what a scan in collection order would give.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "engine/math/Bounds.h"
 #include "core/puzzle/Category.h"
 #include "core/puzzle/Cell.h"
+#include "core/puzzle/CoordinateIndex.h"
 #include "core/puzzle/Difficulty.h"
 #include "core/puzzle/Note.h"
 #include "core/puzzle/Piece.h"
@@ -58,6 +59,9 @@ public:
     std::shared_ptr<Level> Duplicate() const;
     // The level as a puzzle document (format version 1).
     engine::Json ToJSON() const;
+
+private:
+    CoordinateIndex<Cell> _cellsByCoord{cells};
 };
 
 }  // namespace Tessorin

@@ -1,3 +1,4 @@
+#include "core/puzzle/Vector3IntExtentionMethods.h"
 #include "core/puzzle/Piece.h"
 
 #include <limits>
@@ -16,20 +17,16 @@ void Piece::AddSegment(std::shared_ptr<Segment> segment) {
 }
 
 void Piece::AddToNeighbors(Segment& segment, int x, int y, int z) {
+    std::optional<engine::Vector3Int> at = Vector3IntExtentionMethods::Offset(segment.coordinates, x, y, z);
     Segment* found = nullptr;
-    if (!TryGetSegmentAtCoord(segment.coordinates + engine::Vector3Int(x, y, z), found)) return;
+    if (!at || !TryGetSegmentAtCoord(*at, found)) return;
     segment.n.Put(found, x, y, z);
     found->n.Put(&segment, -x, -y, -z);
 }
 
 bool Piece::TryGetSegmentAtCoord(engine::Vector3Int coord, Segment*& segment) const {
-    for (const auto& s : segments)
-        if (s->coordinates == coord) {
-            segment = s.get();
-            return true;
-        }
-    segment = nullptr;
-    return false;
+    segment = _segmentsByCoord.Find(coord);
+    return segment != nullptr;
 }
 
 std::vector<engine::Vector3Int> Piece::GetSegmentCoords() const {

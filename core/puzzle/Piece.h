@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/Collection.h"
+#include "core/puzzle/CoordinateIndex.h"
 #include "core/base/Entity.h"
 #include "engine/io/Json.h"
 #include "engine/math/Bounds.h"
@@ -52,6 +53,9 @@ public:
     std::shared_ptr<Piece> Duplicate() const;
     // "color" as RRGGBB, "segments", "material" when set, "bevelled": true when set.
     engine::Json ToJSON() const;
+
+private:
+    CoordinateIndex<Segment> _segmentsByCoord{segments};
 };
 
 }  // namespace Tessorin

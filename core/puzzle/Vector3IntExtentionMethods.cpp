@@ -79,3 +79,11 @@ std::string Vector3IntExtentionMethods::ToListString(const Coords& coords) {
         out += "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")\n";
     return out;
 }
+
+std::optional<engine::Vector3Int> Vector3IntExtentionMethods::Offset(engine::Vector3Int v, int x, int y, int z) {
+    engine::Vector3Int out;
+    if (__builtin_add_overflow(v.x, x, &out.x) || __builtin_add_overflow(v.y, y, &out.y) ||
+        __builtin_add_overflow(v.z, z, &out.z))
+        return std::nullopt;
+    return out;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static void TranslateValues(Coords& coords, engine::Vector3Int translation);
     static void TranslateToMinZero(Coords& coords);
     static engine::Vector3Int GetInverse(engine::Vector3Int v) { return -v; }
+    // v + (x, y, z), or nothing when a component would leave the int range.
+    static std::optional<engine::Vector3Int> Offset(engine::Vector3Int v, int x, int y, int z);
     // Halves to even.
     static engine::Vector3Int ToVector3Int(engine::Vector3 v);
     // Turns about z first, then x, then y (Ry * Rx * Rz), rounding back to the grid.

@@ -128,9 +128,13 @@ std::vector<fs::path> CustomPuzzleFiles::List() {
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
-        // Links are kept so that one whose target is gone is reported when read.
-        if (!it->is_regular_file(typeError) && !it->is_symlink(typeError)) continue;
         if (it->path().extension() != Globals::CustomPuzzleFileExtension) continue;
+        // Links are kept so that one whose target is gone is reported when read.
+        if (!it->is_regular_file(typeError) && !it->is_symlink(typeError)) {
+            engine::log::warning("[CustomPuzzleLoader] Skipping " + it->path().filename().string() +
+                                 ": not a regular file");
+            continue;
+        }
         files.push_back(it->path());
     }
     if (ec) engine::log::error("[CustomPuzzleLoader] Stopped listing " + folder.string() + ": " + ec.message());

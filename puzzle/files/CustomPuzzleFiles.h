@@ -33,7 +33,8 @@ public:
     // Writes the text to the puzzle's file, replacing one that is there (crash-safe).
     static bool Write(std::string_view puzzleName, std::string_view text);
 
-    // The regular files (and links) of the folder whose extension is exactly ".cube", sorted by name,
+    // The regular files (and links) of the folder whose extension is exactly ".cube", sorted by name
+    // (anything else so named is logged and left out),
     // creating the folder first when it is missing. Logs and answers none it cannot list.
     static std::vector<std::filesystem::path> List();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
+#include "puzzle/Loading.h"
 #include "puzzle/files/CustomPuzzleFiles.h"
 #include "core/puzzle/Level.h"
 
@@ -18,18 +19,20 @@ CustomPuzzleLoader::~CustomPuzzleLoader() { Dispatcher::Unregister(this, &Custom
 
 void CustomPuzzleLoader::PopulateCustomPuzzles() {
     _state.customLevels.IsLoadingLevels = true;
-    for (const std::string& text : GetFromFileSystem()) {
-        engine::Json json = engine::Json::parse(text, nullptr, false);
-        if (json.is_discarded()) {
-            engine::log::error("[CustomPuzzleLoader] Failed to parse .cube file");
-            continue;
-        }
+    std::map<std::string, std::string> fileOfId;
+    for (const PuzzleFile& file : ReadFiles()) {
+        engine::Json json = Loading::FromText(file.text, "custom puzzle " + file.name);
+        if (json.is_null()) continue;
         std::shared_ptr<Tessorin::Level> level;
         if (!_parser.LevelFromJson(json, level) || !level) {
-            engine::log::error("[CustomPuzzleLoader] Failed to parse custom puzzle: \n" + text);
+            engine::log::error("[CustomPuzzleLoader] Failed to parse custom puzzle " + file.name + ": \n" +
+                               Loading::LogExcerpt(file.text));
             continue;
         }
         if (level->version < MinVersion) continue;
+        if (auto [it, added] = fileOfId.emplace(level->id, file.name); !added)
+            engine::log::warning("[CustomPuzzleLoader] " + file.name + " has the id " + level->id + " of " + it->second +
+                                 "; both are loaded");
         level->setProgress(Progress::Unlocked);
         level->category = Tessorin::Category::custom;
         _levels.push_back(std::move(level));
@@ -46,17 +49,23 @@ void CustomPuzzleLoader::RegisterActions(const ControllerAction& action) {
     PopulateCustomPuzzles();
 }
 
-std::vector<std::string> CustomPuzzleLoader::GetFromFileSystem() {
+std::vector<CustomPuzzleLoader::PuzzleFile> CustomPuzzleLoader::ReadFiles() {
     engine::log::info("[CustomPuzzleLoader] Getting custom puzzles from " + CustomPuzzleFiles::Folder().string());
-    std::vector<std::string> texts;
+    std::vector<PuzzleFile> files;
     for (const std::filesystem::path& file : CustomPuzzleFiles::List()) {
         std::optional<std::string> text = engine::readWholeFile(file);
         if (!text) {
             engine::log::error("[CustomPuzzleLoader] Could not read " + file.filename().string() + ", skipped");
             continue;
         }
-        texts.push_back(std::move(*text));
+        files.push_back({file.filename().string(), std::move(*text)});
     }
+    return files;
+}
+
+std::vector<std::string> CustomPuzzleLoader::GetFromFileSystem() {
+    std::vector<std::string> texts;
+    for (PuzzleFile& file : ReadFiles()) texts.push_back(std::move(file.text));
     return texts;
 }
 

@@ -1,6 +1,7 @@
 // Reads every custom puzzle file of the device into the custom level model, when made
 // and again on RELOAD_CUSTOM_PUZZLES. A file that cannot be read, is not JSON or is not a
-// puzzle is skipped with its log line; the others still load. Registers its command
+// puzzle is skipped with a log line naming the file; the others still load. Two puzzles
+// of one id both load, with a warning. Registers its command
 // handler while it lives. Reading builds every puzzle's meshes, so a reload is not cheap.
 #pragma once
 
@@ -39,6 +40,12 @@ public:
     const std::map<std::string, std::string>& fileNames() const { return _fileNames; }
 
 private:
+    struct PuzzleFile {
+        std::string name;  // the file name, for log lines
+        std::string text;
+    };
+    std::vector<PuzzleFile> ReadFiles();
+
     std::vector<std::shared_ptr<Tessorin::Level>> _levels;
     std::map<std::string, std::string> _fileNames;  // text -> packaged name
     Tessorin::StageSetParser _parser;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,51 @@ TEST(Neighbors, DuplicateCoordinatesKeepBothAndFindTheFirst) {
     EXPECT_EQ(found, first.get());
     EXPECT_EQ(right->n.Get(-1, 0, 0), second.get());  // the later link wins
     EXPECT_EQ(first->n.Get(1, 0, 0), right.get());     // the first keeps its own
+}
+
+// The coordinate index answers what a scan in collection order answers, also after a
+// removal frees a slot that a later cell takes, after a copy and after a clear.
+TEST(Neighbors, LookupByCoordinateMatchesTheCollectionOrder) {
+    Level level;
+    auto a = cellAt({0, 0, 0}), b = cellAt({5, 0, 0}), c = cellAt({0, 0, 0}), d = cellAt({0, 0, 0});
+    for (auto& cell : {a, b, c}) level.AddCell(cell);
+    Cell* found = nullptr;
+    ASSERT_TRUE(level.TryGetCellAtCoord({0, 0, 0}, found));
+    EXPECT_EQ(found, a.get());
+    level.cells.Remove(b->id);
+    level.AddCell(d);  // takes b's place, before c in the order
+    ASSERT_TRUE(level.TryGetCellAtCoord({0, 0, 0}, found));
+    EXPECT_EQ(found, a.get());
+    level.cells.Remove(a->id);
+    ASSERT_TRUE(level.TryGetCellAtCoord({0, 0, 0}, found));
+    EXPECT_EQ(found, d.get());
+    level.cells.Remove(d->id);
+    ASSERT_TRUE(level.TryGetCellAtCoord({0, 0, 0}, found));
+    EXPECT_EQ(found, c.get());
+    EXPECT_FALSE(level.TryGetCellAtCoord({5, 0, 0}, found));
+    EXPECT_EQ(found, nullptr);
+
+    auto copy = level.Duplicate();
+    ASSERT_TRUE(copy->TryGetCellAtCoord({0, 0, 0}, found));
+    EXPECT_EQ(found, c.get());
+    level.cells.Clear();
+    EXPECT_FALSE(level.TryGetCellAtCoord({0, 0, 0}, found));
+    level.AddCell(b);
+    EXPECT_TRUE(level.TryGetCellAtCoord({5, 0, 0}, found));
+}
+
+// Cells at the ends of the int range link without overflowing (the sanitizer build watches).
+TEST(Neighbors, CellsAtTheEndsOfTheIntRangeLinkWithoutOverflow) {
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    Level level;
+    auto high = cellAt({top, 0, 0}), below = cellAt({top - 1, 0, 0}), low = cellAt({0, bottom, 0});
+    for (auto& cell : {high, below, low}) level.AddCell(cell);
+    EXPECT_EQ(high->n.Get(-1, 0, 0), below.get());
+    EXPECT_EQ(high->n.GetAllNeighbors().size(), 1u);
+    EXPECT_TRUE(low->n.GetAllNeighbors().empty());
+    EXPECT_EQ(V::Offset({top, 0, 0}, 1, 0, 0), std::nullopt);
+    EXPECT_EQ(V::Offset({0, 0, bottom}, 0, 0, -1), std::nullopt);
+    EXPECT_EQ(V::Offset({1, 2, 3}, -1, 1, 0), Vector3Int(0, 3, 3));
 }
 
 TEST(CoordinateNeighbors, SlotsFollowTheListCentreIncluded) {

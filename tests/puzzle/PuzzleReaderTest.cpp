@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "puzzle/Loading.h"
 #include "puzzle/StageSetParser.h"
 #include "core/puzzle/DateTimeUtils.h"
 
@@ -96,8 +97,16 @@ TEST(PuzzleReader, VersionDispatchAndRefusals) {
              Case{"no grid", doc("", "-"), false, "[PuzzleParser] Couldn't parse \"Two rows\": couldn't parse grid cells"},
              Case{"unreadable grid entry", doc("", R"([[0,0,0], "x"])"), false, "couldn't parse meta data"},
              Case{"no pieces", doc("", "[]", "-"), false, "couldn't parse puzzle pieces"},
-             Case{"pieces not an array", doc("", "[]", "{}"), false, "couldn't parse puzzle pieces"},
-             Case{"segments not an array", doc("", "[]", R"([{"segments": {"x": 1}}])"), false, "couldn't parse puzzle pieces"},
+             Case{"pieces not an array", doc("", "[]", "{}"), false, "[StageSetParser] LevelFromJson Parse failed: unknown reason"},
+             Case{"pieces a number", doc("", "[]", "5"), false, "[StageSetParser] LevelFromJson Parse failed: unknown reason"},
+             Case{"segments not an array", doc("", "[]", R"([{"segments": {"x": 1}}])"), false,
+                  "[StageSetParser] LevelFromJson Parse failed: unknown reason"},
+             Case{"grid coordinate INT_MAX", doc("", "[[2147483647, 0, 0], [2147483646, 0, 0]]", "[]"), false,
+                  "member \"grid\" holds a coordinate more than 1024 cells from the origin"},
+             Case{"segment coordinate INT_MIN", doc("", "[]", R"([{"segments": [[0, -2147483648, 0], [0, -2147483647, 0]]}])"),
+                  false, "member \"segments\" holds a coordinate more than 1024 cells from the origin"},
+             Case{"grid coordinate 1024", doc("", "[[1024, 0, 0], [-1024, 0, 0]]", "[]"), true, ""},
+             Case{"grid coordinate 1025", doc("", "[[0, 0, 1025]]", "[]"), false, "more than 1024 cells from the origin"},
              Case{"unreadable segment", doc("", "[]", R"([{"segments": [[0,0,0], true]}])"), false,
                   "couldn't parse puzzle pieces"},
              Case{"name of the wrong type", doc(R"(, "name": 5)"), false, "couldn't parse meta data"},
@@ -123,6 +132,8 @@ TEST(PuzzleReader, VersionDispatchAndRefusals) {
         }
         if (k.ok) {
             EXPECT_EQ(log.count(LogLevel::Error), 0u) << k.name;
+        } else {
+            EXPECT_EQ(r.level, nullptr) << k.name << ": a partly read level";
         }
     }
     engine::log::Capture log;
@@ -167,6 +178,56 @@ TEST(PuzzleReader, MetaDefaultsAndValues) {
     ASSERT_TRUE(bad.ok);
     EXPECT_EQ(bad.level->created, DateTimeUtils::DefaultTime());
     EXPECT_TRUE(log.contains(LogLevel::Error, "Could not parse date someday"));
+}
+
+std::string rowOfCells(int n) {
+    std::string cells;
+    for (int i = 0; i < n; ++i)
+        cells += (i ? "," : "") + std::string("[") + std::to_string(i % 100) + "," + std::to_string(i / 100 % 100) + "," +
+                 std::to_string(i / 10000) + "]";
+    return "[" + cells + "]";
+}
+
+TEST(PuzzleReader, PuzzlesBeyondTheSizeBoundsAreRefused) {
+    Read largest = read(doc("", rowOfCells(10000), R"([{"segments": [[0,0,0],[1,0,0]]}])"));
+    ASSERT_TRUE(largest.ok);
+    EXPECT_EQ(largest.level->cells.Count(), 10000);
+    Tessorin::Cell* corner = nullptr;
+    ASSERT_TRUE(largest.level->TryGetCellAtCoord({99, 99, 0}, corner));
+    EXPECT_EQ(corner->n.GetAllNeighbors().size(), 3u);
+
+    std::string manyPieces;
+    for (int i = 0; i < 1001; ++i) manyPieces += (i ? "," : "") + std::string(R"({"segments": [[0,0,0]]})");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    for (const Case& k : {Case{"10001 cells", doc("", rowOfCells(10001), "[]"), "member \"grid\" has more than 10000 cells"},
+                          Case{"1001 pieces", doc("", "[[0,0,0]]", "[" + manyPieces + "]"),
+                               "member \"pieces\" has more than 1000 pieces"},
+                          Case{"a piece of 10001 segments", doc("", "[]", R"([{"segments": )" + rowOfCells(10001) + "}]"),
+                               "member \"segments\" has more than 10000 entries"}}) {
+        engine::log::Capture log;
+        Read r = read(k.text);
+        EXPECT_FALSE(r.ok) << k.name;
+        EXPECT_EQ(r.level, nullptr) << k.name;
+        EXPECT_TRUE(log.contains(k.logged)) << k.name;
+    }
+}
+
+TEST(PuzzleReader, ATextThatIsNoDocumentSaysWhatFailed) {
+    engine::log::Capture log;
+    EXPECT_TRUE(Loading::FromText(R"({"meta": {"angle": 1e39}})", "puzzle far.json").is_null());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text,
+              "[Loading] Couldn't parse puzzle far.json: not a valid JSON document (number overflow parsing '1e39')");
+    // A huge document is cut to its start in a log line, never inside a character.
+    EXPECT_EQ(Loading::LogExcerpt("short"), "short");
+    const std::string cut = Loading::LogExcerpt(std::string(150, 'a') + std::string(200, 'x') + "\xed\x95\x9c");
+    EXPECT_EQ(cut, std::string(150, 'a') + std::string(50, 'x') + "...");
+    EXPECT_EQ(Loading::LogExcerpt(std::string(199, 'a') + "\xed\x95\x9c\xed\x95\x9c"),
+              std::string(199, 'a') + "\xed\x95\x9c...");
 }
 
 TEST(PuzzleReader, GridAndPieceEdgeCases) {

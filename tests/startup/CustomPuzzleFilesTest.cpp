@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
 #include "core/framework/StaticBehaviour.h"
@@ -82,7 +84,8 @@ TEST(CustomPuzzleFiles, TypedNamesStayInsideTheFolderAndNeverShareAFile) {
         ASSERT_TRUE(fileName) << c.name;
         EXPECT_EQ(*fileName, c.fileName) << c.name;
     }
-    // Names that differ only where the Part's old rule put an underscore stay apart.
+    // The old rule wrote each path separator as an underscore, so "a/b", "a\\b" and "a_b"
+    // shared one file; names that differ only there stay apart.
     std::set<std::string> files;
     for (const char* name : {"a/b", "a\\b", "a_b", "a%2Fb", "a%5Cb"}) files.insert(*CustomPuzzleFiles::FileNameFor(name));
     EXPECT_EQ(files.size(), 5u);
@@ -139,13 +142,15 @@ TEST(CustomPuzzleLoader, AnEmptyOrMissingFolderIsCreatedAndLeavesNoPuzzles) {
 TEST(CustomPuzzleLoader, BadFilesAreSkippedWithTheirLineAndTheRestLoad) {
     GameFolder game;
     game.write("one.cube", Puzzle("One", "SAME"));
-    game.write("two.cube", Puzzle("Two", "SAME"));       // same id: both appear
+    game.write("two.cube", Puzzle("Two", "SAME"));       // same id: both appear, with a warning
     game.write("old.cube", Puzzle("Old", "OLD", 0));     // version 0: dropped silently
     game.write("broken.cube", "{not json");
     game.write("noversion.cube", R"({"meta":{"name":"x"},"grid":[],"pieces":[]})");
+    game.write("huge.cube", R"({"meta":{"name":")" + std::string(1 << 20, 'h') + R"("},"grid":[],"pieces":[]})");
     game.write("notes.txt", Puzzle("Txt", "TXT"));       // not a custom puzzle file
     game.write("x.cubes", Puzzle("Cubes", "CUBES"));     // nor is this
     fs::create_directories(CustomPuzzleFiles::Folder() / "folder.cube");  // nor a folder
+    ASSERT_EQ(::mkfifo((CustomPuzzleFiles::Folder() / "pipe.cube").c_str(), 0600), 0);  // nor a pipe
     // A file the game cannot read.
     fs::create_symlink(CustomPuzzleFiles::Folder() / "gone", CustomPuzzleFiles::Folder() / "dangling.cube");
 
@@ -158,9 +163,14 @@ TEST(CustomPuzzleLoader, BadFilesAreSkippedWithTheirLineAndTheRestLoad) {
         EXPECT_EQ(level->category, Tessorin::Category::custom);
     }
     EXPECT_EQ(names, (std::set<std::string>{"One", "Two"}));
-    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Failed to parse .cube file"));
-    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Failed to parse custom puzzle: \n"));
+    EXPECT_TRUE(log.contains("[Loading] Couldn't parse custom puzzle broken.cube: not a valid JSON document ("));
+    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Failed to parse custom puzzle noversion.cube: \n{\"meta\""));
+    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Failed to parse custom puzzle huge.cube: \n"));
+    EXPECT_TRUE(log.contains(engine::log::Level::Warning, "[CustomPuzzleLoader] two.cube has the id SAME of one.cube"));
+    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Skipping folder.cube: not a regular file"));
+    EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Skipping pipe.cube: not a regular file"));
     EXPECT_TRUE(log.contains("[CustomPuzzleLoader] Could not read dangling.cube, skipped"));
+    for (const engine::log::Line& line : log.lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 100);
 }
 
 TEST(CustomPuzzleLoader, ReloadReadsTheFolderAgainAsNewUnlockedLevels) {
