@@ -13,10 +13,12 @@
 class SaveFileModel {
 public:
     static constexpr const char* SaveFilePref = "ActivePlayerProfileIndex";
+    static constexpr int SlotCount = 3;  // slots 0 to 2, as the menus show them
 
     engine::Event<int> OnSaveFileIndexChanged;
 
-    // Reads the preference when it is there and makes it current.
+    // Reads the preference when it is there and makes it current; a stored index outside
+    // the slots is taken to the nearest slot, written back, with a warning.
     int profileIndex();
     // A different index is stored, written to the preference store, then announced.
     void setProfileIndex(int index);

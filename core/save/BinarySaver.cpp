@@ -54,6 +54,10 @@ ReadResult ReadBytes(const std::string& path, std::vector<std::uint8_t>& bytes, 
 
 template <class T>
 std::optional<T> LoadAs(const std::string& path) {
+    if (std::string what; engine::fileKind(path, &what) == engine::FileKind::Other) {
+        engine::log::error("[BinarySaver] " + path + " is " + what + ": not read, and not written over");
+        return std::nullopt;
+    }
     if (!BinarySaver::SaveExists(path)) {
         engine::log::error("[BinarySaver] Save file not found in " + path);
         return std::nullopt;
@@ -115,23 +119,12 @@ void BinarySaver::DeleteSaveFile(const std::string& savePath) {
 }
 
 std::string BinarySaver::KeepAside(const std::string& savePath) {
-    std::error_code ec;
-    auto sameBytes = [](const std::string& a, const std::string& b) {
-        auto x = engine::readWholeFile(a);
-        auto y = engine::readWholeFile(b);
-        return x && y && *x == *y;
-    };
-    std::string target;
-    for (int n = 1; n <= 9; ++n) {
-        target = savePath + ".corrupt" + (n == 1 ? "" : std::to_string(n));
-        if (!fs::exists(target, ec)) break;
-        if (sameBytes(savePath, target)) return target;  // kept already
-    }
-    fs::copy_file(savePath, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        engine::log::error("[BinarySaver] Could not keep unreadable file " + savePath + ": " + ec.message());
+    std::string error;
+    std::optional<fs::path> kept = engine::keepAside(savePath, &error);
+    if (!kept) {
+        engine::log::error("[BinarySaver] Could not keep unreadable file " + savePath + ": " + error);
         return {};
     }
-    engine::log::warning("[BinarySaver] Kept unreadable file as " + target);
-    return target;
+    engine::log::warning("[BinarySaver] Kept unreadable file as " + kept->string());
+    return kept->string();
 }

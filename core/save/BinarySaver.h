@@ -2,7 +2,8 @@
 // never stops the game. Writes go through a temporary file in the same folder that is
 // flushed and renamed over the old one, so a crash or a failed write keeps the previous
 // good file. An unreadable file is copied aside (".corrupt") before anything can write
-// over it. Holds no state between calls; each call opens and closes its own file.
+// over it. A path holding no file (a pipe, a device, a dangling link) is logged and left:
+// never read nor written over. Holds no state between calls.
 #pragma once
 
 #include <optional>

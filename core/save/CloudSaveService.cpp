@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "core/base/Globals.h"
 #include "core/save/PathCreator.h"
@@ -15,16 +17,21 @@ CloudSaveService::CloudSaveService(State& state) : _state(state) {
         FinishLoading();
         return;
     }
+    // The folder is the platform's whatever the SDK does: a run that failed to start it
+    // must read and write the same saves as every other run.
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::path(PathCreator::PersistentDataPath()) / std::string(Globals::OculusSaveFolder);
+    std::filesystem::create_directories(folder, ec);
+    PathCreator* paths = PathCreator::Get();
+    if (ec || !std::filesystem::is_directory(folder, ec) || !paths)
+        engine::log::error("[Setup] Unknown error occured when calling CloudStorage2.GetUserDirectoryPath");
+    else
+        paths->UpdateSavePath(folder.string());
     try {
         if (!platform::PlatformSdk::isInitialized()) platform::PlatformSdk::initializeAsync([](const auto&) {});
-        std::filesystem::path folder =
-            std::filesystem::path(PathCreator::PersistentDataPath()) / std::string(Globals::OculusSaveFolder);
-        std::filesystem::create_directories(folder);
-        PathCreator* paths = PathCreator::Get();
-        if (!paths) throw std::runtime_error("no path creator");
-        paths->UpdateSavePath(folder.string());
-    } catch (const std::exception&) {
-        engine::log::error("[Setup] Unknown error occured when calling CloudStorage2.GetUserDirectoryPath");
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("[Setup] The platform SDK did not start: ") + e.what());
     }
     FinishLoading();
 }

@@ -75,6 +75,8 @@ bool MainProgressSaver::LoadMainProgressIfExists() {
     }
     engine::log::info("[MainProgressSaver] loading " + GetPath());
     bool result = LoadAndSetProgress();
+    // The counts the unlocking reads must be those of the progress just applied.
+    MarkSetsDirty();
     if (_state->mainStageSet) UnlockNewLevelsInUnlockedStages(*_state->mainStageSet);
     if (_state->volumeTwo) UnlockNewLevelsInUnlockedStages(*_state->volumeTwo);
     MarkSetsDirty();
@@ -143,22 +145,28 @@ std::string MainProgressSaver::GetLevelSaveFileName(const Tessorin::Level& level
            Yyyymmdd(date) + "_" + level.id;
 }
 
+// Under the persistent data folder: a name alone would be read, written and deleted in
+// whatever folder the game was started from.
+std::string MainProgressSaver::GetLevelSaveFilePath(const Tessorin::Level& level) {
+    return (fs::path(PathCreator::PersistentDataPath()) / GetLevelSaveFileName(level)).string();
+}
+
 void MainProgressSaver::SaveLevelProgress(const Tessorin::Level& level) {
-    BinarySaver::Save(level.progress(), GetLevelSaveFileName(level));
+    BinarySaver::Save(level.progress(), GetLevelSaveFilePath(level));
 }
 
 bool MainProgressSaver::HasLevelProgress(const Tessorin::Level& level) {
-    return BinarySaver::SaveExists(GetLevelSaveFileName(level));
+    return BinarySaver::SaveExists(GetLevelSaveFilePath(level));
 }
 
 Progress MainProgressSaver::LoadLevelProgress(const Tessorin::Level& level) {
-    std::string name = GetLevelSaveFileName(level);
+    std::string name = GetLevelSaveFilePath(level);
     if (!BinarySaver::SaveExists(name)) return Progress::Unlocked;
     engine::log::info("Loading level progress at: " + name);
     return BinarySaver::Load<Progress>(name).value_or(Progress::Locked);
 }
 
 void MainProgressSaver::ClearLevelProgress(const Tessorin::Level& level) {
-    std::string name = GetLevelSaveFileName(level);
+    std::string name = GetLevelSaveFilePath(level);
     if (BinarySaver::SaveExists(name)) BinarySaver::DeleteSaveFile(name);
 }

@@ -38,6 +38,7 @@ public:
     static std::optional<ProgressData> LoadMainProgress();
 
     // The per-level file (named after the slot, the level's date and id, no folder).
+    static std::string GetLevelSaveFilePath(const Tessorin::Level& level);
     static void SaveLevelProgress(const Tessorin::Level& level);
     static bool HasLevelProgress(const Tessorin::Level& level);
     static Progress LoadLevelProgress(const Tessorin::Level& level);

@@ -52,6 +52,10 @@ std::string PathCreator::GetCustomFilepath(int index) const {
 }
 std::string PathCreator::GetCustomFilepath() const { return GetCustomFilepath(CurrentSlot()); }
 
+std::string PathCreator::GetPlayerVariablesFilepath(int index) const {
+    return GetSavePath(std::to_string(index) + "_" + GetFileBody() + "_playerVariables");
+}
+
 std::string PathCreator::GetPuzzlePackFilepath(int index, const std::string& packName) const {
     return GetSavePath(std::to_string(index) + "_" + GetFileBody() + "_" + packName);
 }

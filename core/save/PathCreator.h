@@ -30,6 +30,8 @@ public:
     std::string GetMainFilepath() const;
     std::string GetCustomFilepath(int index) const;
     std::string GetCustomFilepath() const;
+    // The slot's player variables (its flags).
+    std::string GetPlayerVariablesFilepath(int index) const;
     std::string GetPuzzlePackFilepath(int index, const std::string& packName) const;
     std::string GetPuzzlePackFilepath(const std::string& packName) const;
     // The old layout's main file; 0 stands for the current slot.

@@ -21,7 +21,9 @@ std::string PlayerVariableSaver::GetFileName() const {
     return std::to_string(paths.CurrentSlot()) + "_" + paths.GetFileBody() + "_playerVariables";
 }
 
-std::string PlayerVariableSaver::GetFilePath() const { return PathCreator::Get()->GetSavePath(GetFileName()); }
+std::string PlayerVariableSaver::GetFilePath() const {
+    return PathCreator::Get()->GetPlayerVariablesFilepath(PathCreator::Get()->CurrentSlot());
+}
 
 void PlayerVariableSaver::Save() {
     if (_loading) return;  // the file holds what is being read

@@ -24,8 +24,58 @@ std::filesystem::path atomicTempPath(const std::filesystem::path& target) {
     return tmp;
 }
 
+FileKind fileKind(const std::filesystem::path& path, std::string* what) {
+    namespace fs = std::filesystem;
+    auto say = [&](const char* text) {
+        if (what) *what = text;
+        return FileKind::Other;
+    };
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path, ec);
+    if (link.type() == fs::file_type::not_found) return FileKind::Missing;
+    if (ec) return say("not reachable");
+    const fs::file_status target = fs::status(path, ec);
+    if (ec) {
+        if (ec == std::errc::too_many_symbolic_link_levels) return say("a link loop");
+        if (target.type() == fs::file_type::not_found) return say("a link to nothing");
+        return say("not reachable");
+    }
+    switch (target.type()) {
+        case fs::file_type::regular: return FileKind::Regular;
+        case fs::file_type::fifo: return say("a named pipe");
+        case fs::file_type::character:
+        case fs::file_type::block: return say("a device");
+        case fs::file_type::socket: return say("a socket");
+        case fs::file_type::directory: return say("a folder");
+        default: return say("not a file");
+    }
+}
+
+std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes) {
+        if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    fs::path target;
+    for (int n = 1; n <= 9; ++n) {
+        target = file;
+        target += ".corrupt" + (n == 1 ? std::string() : std::to_string(n));
+        if (!fs::exists(fs::symlink_status(target, ec))) break;
+        if (readWholeFile(target) == bytes) return target;  // kept already
+    }
+    if (!writeFileAtomically(target, *bytes, error)) return std::nullopt;
+    return target;
+}
+
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     std::error_code ec;
+    if (std::string what; fileKind(target, &what) == FileKind::Other) {
+        if (error) *error = target.string() + " is " + what + "; left as it is";
+        return false;
+    }
     const std::filesystem::path folder = target.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     const std::filesystem::path tmp = atomicTempPath(target);

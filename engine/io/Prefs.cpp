@@ -26,6 +26,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::uint64_t loadedGeneration = 0;  // 0: not loaded
     bool unsaved = false;                // the last write failed
+    bool leftAlone = false;              // the path holds no file: neither read nor written over
 };
 
 Store& store() { return service<Store>(); }
@@ -40,11 +41,24 @@ void load(Store& s) {
     // A temporary file left by an interrupted write is never read: the last whole file wins.
     std::error_code ec;
     std::filesystem::remove(atomicTempPath(file), ec);
+    s.leftAlone = false;
+    std::string what;
+    switch (fileKind(file, &what)) {
+        case FileKind::Missing: return;
+        case FileKind::Other:
+            log::warning("[Prefs] " + file.string() + " is " + what + ": not read, and not written over");
+            s.leftAlone = true;
+            return;
+        case FileKind::Regular: break;
+    }
     const auto text = readWholeFile(file);
-    if (!text) return;
-    const Json doc = Json::parse(*text, nullptr, false);
+    const Json doc = text ? Json::parse(*text, nullptr, false) : Json(nullptr);
     if (doc.is_discarded() || !doc.is_object()) {
-        log::error("[Prefs] Preference file is not readable, starting empty: " + file.string());
+        // The next change writes over it: one bad character must not cost every setting.
+        std::string error;
+        const auto kept = keepAside(file, &error);
+        log::warning("[Prefs] Preference file is not readable, starting empty: " + file.string() +
+                     (kept ? " (kept as " + kept->string() + ")" : " (could not keep a copy: " + error + ")"));
         return;
     }
     if (auto it = doc.find("ints"); it != doc.end() && it->is_object())
@@ -77,6 +91,7 @@ bool write(Store& s) {
     doc["ints"] = std::move(ints);
     doc["floats"] = std::move(floats);
     doc["strings"] = std::move(strings);
+    if (s.leftAlone) return false;
     std::string error;
     if (!writeFileAtomically(filePath(), doc.dump(1), &error)) {
         log::error("[Prefs] Could not write preferences: " + error);

@@ -172,7 +172,11 @@ void SaveFileService::DeleteSaveFile(int index) {
     _saveFileModel->RemoveSaveFile(index);
     BinarySaver::DeleteSaveFile(PathCreator::Get()->GetMainFilepath(index));
     BinarySaver::DeleteSaveFile(PathCreator::Get()->GetCustomFilepath(index));
+    // The slot's flags go with it: a new game there inherits nothing of the deleted one.
+    const std::string variables = PathCreator::Get()->GetPlayerVariablesFilepath(index);
+    if (BinarySaver::SaveExists(variables)) BinarySaver::DeleteSaveFile(variables);
     bool current = index == _saveFileModel->profileIndex();
+    if (current) _state->playerVariables.Reset();
     if (!current) {
         TrackDeleteSave(index, false);
         return;

@@ -53,11 +53,23 @@ void AnchorStore::ensureLoaded() {
     _loaded = true;
     const std::filesystem::path path = file();
     if (path.empty()) return;
+    std::string what;
+    switch (engine::fileKind(path, &what)) {
+        case engine::FileKind::Missing: return;  // nothing stored yet
+        case engine::FileKind::Other:
+            // Writes refuse it as well: the anchors of this run are not kept.
+            engine::log::warning("[AnchorStore] " + path.string() + " is " + what + ": not read, and not written over");
+            return;
+        case engine::FileKind::Regular: break;
+    }
     std::optional<std::string> text = engine::readWholeFile(path);
-    if (!text) return;  // nothing stored yet
-    engine::Json doc = engine::Json::parse(*text, nullptr, false);
+    engine::Json doc = text ? engine::Json::parse(*text, nullptr, false) : engine::Json(nullptr);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("anchors") || !doc["anchors"].is_array()) {
-        engine::log::warning("[AnchorStore] Anchor store file unreadable, starting empty");
+        // The next save writes over it: keep what it held.
+        std::string error;
+        const auto kept = engine::keepAside(path, &error);
+        engine::log::warning("[AnchorStore] Anchor store file unreadable, starting empty" +
+                             (kept ? " (kept as " + kept->string() + ")" : " (could not keep a copy: " + error + ")"));
         return;
     }
     for (const engine::Json& entry : doc["anchors"]) {

@@ -8,6 +8,7 @@
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "core/save/BinarySaver.h"
 #include "core/save/CustomPuzzleProgressSaver.h"
 #include "editor/EditorAction.h"
 #include "engine/core/Log.h"
@@ -328,6 +329,30 @@ TEST_F(SetupTest, DestroyingSetupLeavesNoProgressOfItsRunBehind) {
     game->setup->object().destroy();
     game->frame();
     EXPECT_FALSE(CustomPuzzleProgressSaver::progress().has_value());
+}
+
+// A stage the player has opened gains a puzzle in an update: the start-up unlocks it, as
+// the solved puzzles before it allow, without a slot being loaded again.
+TEST_F(SetupTest, APuzzleAddedToAnOpenedStageIsUnlockedAtStartUp) {
+    const std::filesystem::path saves = folder.path() / "cloud" / "data";
+    std::filesystem::create_directories(saves);
+    ProgressData old{"2.0.0",
+                     {{"stage0",
+                       "Unlocked",
+                       {{"SZZ8DNRENOGG7C9W", "v1_01_cube", "Completed", 5, 5},
+                        {"XTBTIIWFCCOKQ380", "v1_01_steps", "Completed", 5, 5}}}},
+                     {}};
+    ASSERT_TRUE(BinarySaver::Save(old, (saves / "0_oculus_full.save").string()));
+    SimulatedPlatform sim;
+    engine::log::Capture quiet;
+    StartupWorld game([](::Setup& s) {
+        s.dataSet.stageSet = R"({"meta":{"name":"TessorinFull"},"stages":[{"meta":{"name":"One"},
+            "levels":["v1_01_cube","v1_01_steps","v1_01_letter_l"]}]})";
+    });
+    std::shared_ptr<Tessorin::Level> added;
+    ASSERT_TRUE(game.state().mainStageSet->TryGetLevel(std::string("UCVV07D1YI8DNUPI"), added));
+    EXPECT_EQ(added->progress(), Progress::Unlocked);
+    EXPECT_EQ(game.state().mainStageSet->CompletedConsecutiveLevels(), 2);
 }
 
 TEST_F(SetupTest, DemoBuildLeavesOutThePuzzleSong) {

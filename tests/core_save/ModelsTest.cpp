@@ -194,6 +194,24 @@ TEST(SaveFileModel, ProfileIndexFollowsThePreferenceStore) {
     EXPECT_EQ(model.GetProgressDataList().size(), 1u);
 }
 
+// A stored index no menu shows would save to a slot the player can never reach.
+TEST(SaveFileModel, AStoredIndexOutsideTheSlotsIsTakenToTheNearestSlot) {
+    struct Case {
+        int stored, slot;
+    };
+    for (Case c : {Case{7, 2}, Case{-1, 0}, Case{3, 2}, Case{1, 1}}) {
+        engine::TempPersistentData folder;
+        engine::Prefs::setInt(SaveFileModel::SaveFilePref, c.stored);
+        engine::log::Capture log;
+        SaveFileModel model;
+        EXPECT_EQ(model.profileIndex(), c.slot) << c.stored;
+        EXPECT_EQ(engine::Prefs::getInt(SaveFileModel::SaveFilePref), c.slot) << c.stored;
+        EXPECT_EQ(log.count(engine::log::Level::Warning), c.stored == c.slot ? 0u : 1u) << c.stored;
+        model.profileIndex();
+        EXPECT_LE(log.count(engine::log::Level::Warning), 1u) << "warned once";
+    }
+}
+
 TEST(SceneModel, RoomNeedsThreeCorners) {
     SceneModel scene;
     scene.roomCorners = {{0, 0, 0}, {2, 0, 4}};

@@ -172,19 +172,28 @@ TEST(MainProgressSaver, MigratesTheOldLayoutOnce) {
     EXPECT_EQ(BinarySaver::Load<ProgressData>(MainProgressSaver::GetPath()), old);
 }
 
+// The per-level file lives in the persistent data folder, never in the folder the game
+// was started from: clearing progress must not delete a stranger's file there.
 TEST(MainProgressSaver, PerLevelFile) {
     SaveTestWorld world;
-    fs::path cwd = fs::current_path();
-    fs::current_path(world.folder.path());
+    const fs::path cwd = fs::current_path();
+    const fs::path elsewhere = world.folder.path() / "started-here";
+    fs::create_directories(elsewhere);
+    fs::current_path(elsewhere);
     auto level = world.Level("S0L0");
     EXPECT_EQ(MainProgressSaver::GetLevelSaveFileName(*level), "0_oculus_20230405_S0L0");
+    EXPECT_EQ(MainProgressSaver::GetLevelSaveFilePath(*level), (world.folder.path() / "0_oculus_20230405_S0L0").string());
+    SaveTestWorld::Write((elsewhere / "0_oculus_20230405_S0L0").string(), {1, 2, 3});
+    EXPECT_FALSE(MainProgressSaver::HasLevelProgress(*level));
     EXPECT_EQ(MainProgressSaver::LoadLevelProgress(*level), Progress::Unlocked);
     level->setProgress(Progress::Completed);
     MainProgressSaver::SaveLevelProgress(*level);
+    EXPECT_TRUE(fs::exists(world.folder.path() / "0_oculus_20230405_S0L0"));
     EXPECT_TRUE(MainProgressSaver::HasLevelProgress(*level));
     EXPECT_EQ(MainProgressSaver::LoadLevelProgress(*level), Progress::Completed);
     MainProgressSaver::ClearLevelProgress(*level);
     EXPECT_FALSE(MainProgressSaver::HasLevelProgress(*level));
+    EXPECT_EQ(SaveTestWorld::Bytes((elsewhere / "0_oculus_20230405_S0L0").string()), (std::vector<std::uint8_t>{1, 2, 3}));
     fs::current_path(cwd);
 }
 

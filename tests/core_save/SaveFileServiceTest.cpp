@@ -167,6 +167,8 @@ TEST(SaveFileService, DeletingAnotherSlotKeepsPlaying) {
     w.WriteSlot(1, 2);
     w.state.saveFileModel.setProfileIndex(1);
     BinarySaver::Save(CustomLevelProgress{}, w.paths.GetCustomFilepath(0));
+    BinarySaver::Save(std::string(R"({"playedPuzzleSong":"True","sharedPuzzleIds":["X"]})"), w.paths.GetPlayerVariablesFilepath(0));
+    BinarySaver::Save(std::string(R"({"playedPuzzleSong":"True","sharedPuzzleIds":[]})"), w.paths.GetPlayerVariablesFilepath(1));
     w.Setup();
     Dispatcher::Dispatch(DeleteSaveFileAction(0));
     const WarningParams& page = w.warnings.params();
@@ -178,6 +180,8 @@ TEST(SaveFileService, DeletingAnotherSlotKeepsPlaying) {
     EXPECT_FALSE(w.state.saveFileModel.HasSaveFile(0));
     EXPECT_FALSE(BinarySaver::SaveExists(w.paths.GetMainFilepath(0)));
     EXPECT_FALSE(BinarySaver::SaveExists(w.paths.GetCustomFilepath(0)));
+    EXPECT_FALSE(BinarySaver::SaveExists(w.paths.GetPlayerVariablesFilepath(0))) << "a new game there would inherit its flags";
+    EXPECT_TRUE(BinarySaver::SaveExists(w.paths.GetPlayerVariablesFilepath(1)));
     EXPECT_EQ(w.state.saveFileModel.profileIndex(), 1);
     EXPECT_EQ(w.analytics.sent().at(0).properties,
               engine::Json::parse(R"({"deletedCurrentSave":false,"saveFileIndex":0})"));
@@ -189,6 +193,9 @@ TEST(SaveFileService, DeletingTheCurrentSlotStartsItOver) {
     SlotWorld w;
     w.WriteSlot(2, 3);
     w.state.saveFileModel.setProfileIndex(2);
+    BinarySaver::Save(std::string(R"({"playedPuzzleSong":"True","sharedPuzzleIds":["X"]})"), w.paths.GetPlayerVariablesFilepath(2));
+    w.state.playerVariables.setPlayedPuzzleSong(true);
+    w.state.playerVariables.AddSharedPuzzleId("X");
     w.Setup();
     MainProgressSaver::LoadMainProgressIfExists();
     Dispatcher::Dispatch(DeleteSaveFileAction(2));
@@ -199,6 +206,9 @@ TEST(SaveFileService, DeletingTheCurrentSlotStartsItOver) {
     EXPECT_FALSE(page.backOnConfirm);
     w.warnings.Confirm();
     EXPECT_TRUE(w.log.contains(engine::log::Level::Error, "Could not find savefile " + w.paths.GetCustomFilepath(2)));
+    EXPECT_FALSE(BinarySaver::SaveExists(w.paths.GetPlayerVariablesFilepath(2)));
+    EXPECT_FALSE(w.state.playerVariables.playedPuzzleSong());
+    EXPECT_TRUE(w.state.playerVariables.sharedPuzzleIds.empty());
     EXPECT_EQ(w.analytics.sent().at(0).properties,
               engine::Json::parse(R"({"deletedCurrentSave":true,"saveFileIndex":2})"));
     w.Run(1.2f);

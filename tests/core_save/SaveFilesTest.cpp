@@ -179,6 +179,20 @@ TEST(CloudSaveService, MovesTheSaveFolderToTheCloudFolderAndFinishes) {
     EXPECT_EQ(paths.GetMainFilepath(), folder.path().string() + "/cloud/data/0_oculus_full.save");
 }
 
+// Progress written where it was not read looks lost to the player.
+TEST(CloudSaveService, ThePlatformSdkFailingToStartStillUsesTheCloudFolder) {
+    engine::TempPersistentData folder;
+    platform::SimulatedPlatform platform;
+    platform.store().script().initializationThrows = true;
+    State state;
+    PathCreator paths(state);
+    engine::log::Capture log;
+    CloudSaveService cloud(state);
+    EXPECT_TRUE(cloud.HasFinishedLoading());
+    EXPECT_EQ(paths.savePath(), folder.path().string() + "/cloud/data");
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] The platform SDK did not start"));
+}
+
 TEST(CloudSaveService, AFailedSwitchKeepsTheDefaultFolder) {
     engine::TempPersistentData folder;
     platform::SimulatedPlatform platform;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
@@ -93,7 +95,39 @@ TEST(Prefs, UnreadableFileStartsEmptyAndSays) {
     log::Capture capture;
     restart();
     EXPECT_FALSE(Prefs::hasKey("anything"));
-    EXPECT_TRUE(capture.contains(log::Level::Error, "[Prefs] Preference file is not readable"));
+    EXPECT_TRUE(capture.contains(log::Level::Warning, "[Prefs] Preference file is not readable"));
+    // Kept aside before the next change writes the defaults over it.
+    Prefs::setInt("volume", 3);
+    EXPECT_EQ(readWholeFile(data.path() / "prefs.json.corrupt"), "not json");
+    EXPECT_TRUE(capture.contains(log::Level::Warning, "kept as " + (data.path() / "prefs.json.corrupt").string()));
+}
+
+// A pipe would block the read, a device or a link would be replaced by the next write.
+TEST(Prefs, APathHoldingNoFileIsNeitherReadNorReplaced) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{"pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+             Case{"dangling link", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.parent_path() / "gone", p); },
+                  "a link to nothing"},
+             Case{"link loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); }, "a link loop"},
+             Case{"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }, "a device"},
+         }) {
+        TempPersistentData data;
+        const std::filesystem::path file = data.path() / Prefs::kFileName;
+        c.make(file);
+        log::Capture capture;
+        restart();
+        Prefs::setInt("volume", 3);
+        EXPECT_EQ(Prefs::getInt("volume"), 3) << c.name << ": the run still has it";
+        EXPECT_TRUE(capture.contains(log::Level::Warning, std::string(" is ") + c.said + ": not read, and not written over"))
+            << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(file) || std::filesystem::is_fifo(file)) << c.name << " was replaced";
+        EXPECT_FALSE(std::filesystem::exists(atomicTempPath(file))) << c.name;
+    }
 }
 
 TEST(Prefs, SwitchingTheDataFolderSwitchesTheStore) {

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/PersistentData.h"
 #include "platform/headset/SpatialAnchors.h"
 #include "platform/sim/SimulatedPlatform.h"
@@ -286,6 +289,37 @@ TEST_F(SpatialAnchorsTest, UnreadableStoreFileStartsEmptyWithAWarning) {
     restart();
     EXPECT_TRUE(sim->anchors().stored().empty());
     EXPECT_TRUE(capture.contains(engine::log::Level::Warning, "[AnchorStore] Anchor store file unreadable"));
+    // Kept aside before a save writes over it.
+    SpatialAnchor anchor(kPuzzlePose);
+    frames(1);
+    anchor.save([](SpatialAnchor*, bool) {});
+    frames(1);
+    EXPECT_EQ(sim->anchors().stored().size(), 1u);
+    EXPECT_EQ(engine::readWholeFile(folder / "spatial_anchors.json.corrupt"), "{ not json");
+}
+
+// A pipe would block the read; a link to nothing would be replaced by the next save.
+TEST_F(SpatialAnchorsTest, AStoreFileThatIsNoFileIsNeitherReadNorReplaced) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "spatial_anchors.json";
+    for (bool pipe : {true, false}) {
+        std::filesystem::remove(file);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(folder / "gone", file);
+        engine::log::Capture capture;
+        restart();
+        EXPECT_TRUE(sim->anchors().stored().empty());
+        EXPECT_TRUE(capture.contains(engine::log::Level::Warning, "not read, and not written over")) << pipe;
+        SpatialAnchor anchor(kPuzzlePose);
+        frames(1);
+        bool saved = true;
+        anchor.save([&](SpatialAnchor*, bool ok) { saved = ok; });
+        frames(1);
+        EXPECT_FALSE(saved) << pipe;
+        EXPECT_TRUE(pipe ? std::filesystem::is_fifo(file) : std::filesystem::is_symlink(file)) << pipe;
+    }
 }
 
 TEST(Uuid, TextFormRoundTrips) {
