@@ -88,11 +88,19 @@ TEST(ChordPopulator, GivesPiecesAndMenuSlotsTheirNotesAndSkipsWhatTheSetLacks) {
     EXPECT_EQ(level->menuNotes[0].note, "C4");
     EXPECT_EQ(level->menuNotes[2].note, "G4");
 
+    // The same shape as the set above, where the chords file has a note for this piece.
     Tessorin::StageSet noFile;
     auto keeps = std::make_shared<Tessorin::Piece>();
     keeps->note = Note("F3", false);
+    auto keepsLevel = std::make_shared<Tessorin::Level>();
+    keepsLevel->pieces.Add(keeps);
+    keepsLevel->menuNotes[0] = Note("A4", false);
+    auto keepsStage = std::make_shared<Tessorin::Stage>();
+    keepsStage->levels.Add(keepsLevel);
+    noFile.stages.Add(keepsStage);
     populator.PopulateNotes(&noFile);
     EXPECT_EQ(keeps->note.note, "F3");
+    EXPECT_EQ(keepsLevel->menuNotes[0].note, "A4");
 }
 
 TEST(VoxelCreationData, SpawnPositionsFollowTheGridLattice) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,7 +26,12 @@ std::string fileText(const std::string& path) {
 
 class StageSetReader : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Resources::setRoots({kFixtures}); }
+    // A missing fixture fails the test naming it, before anything reads through a null stage.
+    void SetUp() override {
+        for (const char* file : {"stageset.json", "Puzzles"})
+            ASSERT_TRUE(std::filesystem::exists(kFixtures + "/" + file)) << "missing fixture " << kFixtures << "/" << file;
+        engine::Resources::setRoots({kFixtures});
+    }
 };
 
 TEST_F(StageSetReader, ReadsWhatReadsAndSkipsTheRest) {
