@@ -44,6 +44,7 @@ set(TESS_TEST_LAYERS
   tests/puzzle=puzzle
   tests/render_gl=puzzle
   tests/interaction=interaction
+  tests/input=input
   tests/play=play
   tests/online=online
   tests/content=devtools/puzzlegen

@@ -6,20 +6,10 @@
 #include "core/state/State.h"
 #include "core/util/MethodHandler.h"
 #include "engine/core/Log.h"
-#include "input/ControllerSetup.h"
-#include "input/InputManager.h"
 #include "input/InputService.h"
 #include "input/RecalibrationService.h"
 #include "core/headset/VrUtils.h"
 
-
-void ControllerSetup::Setup(State* state) {
-    _state = state;
-    std::string raw = VrUtils::GetHmdRaw();
-    for (char& c : raw) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    engine::log::info("[ControllerSetup] Setting up controllers for " + std::string(ToString(VrUtils::GetHmd())) + " (" + raw + ")");
-    SetupableBehaviour::Setup();
-}
 
 void RecalibrationService::Setup(State* state) {
     _state = state;

@@ -7,6 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace Tessorin {
 
 class Controller;
@@ -18,6 +22,9 @@ public:
     // Releases what it holds and queues a hover-off for every listener it touches; the
     // hover-offs arrive in its next frame.
     virtual void ForceRemoveHoverAndInterActions() = 0;
+    // The controller set-up hands a controller grabber its controller and the body it
+    // attaches grabbed things to.
+    virtual void Attach(Controller& /*controller*/, engine::Rigidbody* /*body*/) {}
 };
 
 }  // namespace Tessorin

@@ -1,4 +1,5 @@
 #include "scene/GameScene.h"
+#include "scene/PlayerRig.h"
 
 #include <memory>
 
@@ -35,8 +36,6 @@
 #include "input/Calibration.h"
 #include "input/ControllerSetup.h"
 #include "input/HandOverlapService.h"
-#include "input/HandDataProviderOVR.h"
-#include "input/HandSkeletonBones.h"
 #include "input/HandTracking.h"
 #include "input/InputManager.h"
 #include "input/Player.h"
@@ -168,11 +167,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     StoreTemplates(world);
 
     // The rig and the places the registry names.
-    engine::SceneObject& rig = world.createObject("Player");
-    Player& player = rig.addComponent<Player>();
-    engine::SceneObject& head = rig.createChild("CenterEyeAnchor");
-    head.transform().setLocalPosition({0, 1.6f, 0});
-    player.cameraRig.head = &head.transform();
+    const PlayerRig rig = PlayerRig::Build(world);
+    Player& player = *rig.player;
+    engine::SceneObject& head = player.cameraRig.head->object();
     engine::SceneObject& puzzleArea = world.createObject("PuzzleArea");
     puzzleArea.transform().setPosition({0, 1.1f, 0.4f});
     engine::SceneObject& puzzleCenter = puzzleArea.createChild("PuzzleCenter");
@@ -212,6 +209,8 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     finder._hiddenParent = &hidden.transform();
     finder._mainToggleGroup = &mainToggles;
     finder._gridCenter = &puzzleCenter.transform();
+    finder._leftHandInteractionPoint = rig.leftInteractionPoint;
+    finder._rightHandInteractionPoint = rig.rightInteractionPoint;
     finderObject.setActive(true);
 
     // Lighting and the headset's render set-up.
@@ -223,17 +222,6 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     platformSetup._desktopUi = &desktopUi;
     platformSetup._ovrManager = &ovrManager;
 
-    // Hand tracking: the facade over the headset's hands, whose skeletons are posed in
-    // the rig's tracking space.
-    HandTracking& handTracking = Add<HandTracking>(world, "HandTracking");
-    HandDataProviderOVR& handData = handTracking.object().addComponent<HandDataProviderOVR>();
-    handTracking._handDataOvr = &handData;
-    for (Hand hand : {Hand::left, Hand::right}) {
-        engine::SceneObject& skeletonObject = rig.createChild(hand == Hand::left ? "LeftHandSkeleton" : "RightHandSkeleton");
-        HandSkeletonBones& skeleton = skeletonObject.addComponent<HandSkeletonBones>();
-        skeleton.hand = hand;
-        (hand == Hand::left ? handData._ovrSkeletonLeft : handData._ovrSkeletonRight) = &skeleton;
-    }
     ReadableTip& startWarning = Add<ReadableTip>(world, "StartWarning");
     startWarning.object().setActive(false);
 
@@ -287,9 +275,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._levelViewVrui = &Add<LevelViewVrui>(world, "LevelViewVrui");
     s._levelViewVruiVol2 = &Add<LevelViewVrui>(world, "LevelViewVruiVol2");
     s._puzzleMovement = &Add<PuzzleMovement>(world, "PuzzleMovement");
-    s._inputManager = &Add<Tessorin::InputManager>(world, "InputManager");
+    s._inputManager = rig.inputManager;
     s._puzzleLoader = &Add<PuzzleLoader>(world, "PuzzleLoader");
-    s._controllerSetup = &Add<ControllerSetup>(world, "ControllerSetup");
+    s._controllerSetup = rig.controllerSetup;
     s._piecePositionService = &Add<PiecePositionService>(world, "PiecePositionService");
     s._menuService = &Add<MenuService>(world, "MenuService");
     s._menuGroup = &Add<Tessorin::PageGroup>(world, "MenuGroup");

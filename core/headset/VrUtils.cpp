@@ -44,6 +44,7 @@ bool in(const std::array<HMD, N>& list, HMD hmd) {
 constexpr std::array<HMD, 7> kOculus{HMD::quest, HMD::quest2, HMD::quest3, HMD::rift, HMD::riftS, HMD::link, HMD::cambria};
 constexpr std::array<HMD, 6> kMobile{HMD::quest, HMD::quest2, HMD::cambria, HMD::quest3, HMD::picoNeo, HMD::picoNeo4};
 constexpr std::array<HMD, 4> kHandTracking{HMD::quest, HMD::quest2, HMD::quest3, HMD::cambria};
+constexpr std::array<HMD, 2> kColorPassthrough{HMD::quest3, HMD::cambria};
 
 }  // namespace
 
@@ -90,6 +91,29 @@ bool VrUtils::HmdPresent() {
     return head.isValid() && head.tryGetFeatureValue(platform::XrBoolFeature::UserPresence, present);
 }
 
+bool VrUtils::XrNodeTracked(platform::XrNode node) {
+    const platform::XrDevice device = platform::XrDevices::deviceAtNode(node);
+    bool tracked = false;
+    return device.isValid() && device.tryGetFeatureValue(platform::XrBoolFeature::IsTracked, tracked);
+}
+
+std::string VrUtils::GetControllerRaw() {
+    const platform::XrDevice right = platform::XrDevices::deviceAtNode(platform::XrNode::RightHand);
+    if (right.isValid()) return right.name();
+    const platform::XrDevice left = platform::XrDevices::deviceAtNode(platform::XrNode::LeftHand);
+    if (left.isValid()) return left.name();
+    return "";
+}
+
+bool VrUtils::HasKnucklesControllers() {
+    std::string name = GetControllerRaw();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return name.find("knuckles") != std::string::npos;
+}
+
+HMD VrUtils::DetectedHmd() { return g_detectedHmd; }
+
 bool VrUtils::ControllerTracking(Hand hand) {
     const std::uint32_t mask = hand == Hand::left ? platform::ControllerMask::Left : platform::ControllerMask::Right;
     const engine::Vector3 position = platform::ControllerInput::getLocalControllerPosition(mask);
@@ -98,6 +122,7 @@ bool VrUtils::ControllerTracking(Hand hand) {
 }
 
 bool VrUtils::SupportsHandTracking() { return in(kHandTracking, GetHmd()); }
+bool VrUtils::SupportsColorPassthrough() { return in(kColorPassthrough, GetHmd()); }
 bool VrUtils::IsOculusHmd() { return in(kOculus, GetHmd()); }
 bool VrUtils::IsMobileHmd() { return in(kMobile, GetHmd()); }
 

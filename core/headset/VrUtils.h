@@ -8,6 +8,7 @@
 
 #include "core/types/Hand.h"
 #include "core/headset/HMD.h"
+#include "platform/backend/XrTypes.h"
 
 class VrUtils {
 public:
@@ -21,11 +22,19 @@ public:
     static std::string GetHmdRaw();
     // A head device is there and its user-presence feature can be read (its value is not looked at).
     static bool HmdPresent();
+    // The device at that node is there and its is-tracked feature can be read.
+    static bool XrNodeTracked(platform::XrNode node);
     // The hand's controller reports a non-zero local position and velocity.
     static bool ControllerTracking(Hand hand);
     static bool SupportsHandTracking();
+    static bool SupportsColorPassthrough();
     static bool IsOculusHmd();
     static bool IsMobileHmd();
+    // The right-hand device's name, else the left-hand device's, else "".
+    static std::string GetControllerRaw();
+    static bool HasKnucklesControllers();
+    // The headset guessed from the last controller's name (logged only; GetHmd() does not use it).
+    static HMD DetectedHmd();
 
     // Forgets the run's detection, for tests that start the game again.
     static void ResetForTests();

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/math/Rotation.h"
+
 #include "platform/backend/HeadsetBackend.h"
 #include "platform/backend/Installed.h"
 
@@ -54,6 +56,8 @@ constexpr B kCurlJoints[FingerCount][3] = {
     {B::Pinky1, B::Pinky2, B::Pinky3},
 };
 
+constexpr B kTips[FingerCount] = {B::ThumbTip, B::IndexTip, B::MiddleTip, B::RingTip, B::PinkyTip};
+
 }  // namespace
 
 engine::Vector3 BoneNode::position() const {
@@ -96,15 +100,57 @@ const BoneNode* HandSkeleton::bone(SkeletonBoneId id) const {
     return &_bones[i];
 }
 
-void HandSkeleton::apply(const Pose& wrist, const std::array<float, FingerCount>& curlDegrees) {
+void HandSkeleton::apply(const Pose& wrist, const std::array<float, FingerCount>& curlDegrees, int pinchFinger) {
     BoneNode& root = _bones[static_cast<int>(B::WristRoot)];
     root._localPosition = wrist.position;
     root._localRotation = wrist.rotation;
-    for (int f = 0; f < FingerCount; ++f) {
-        // Bending about the bone's x axis turns +z toward -y, into the palm.
-        const engine::Quaternion bend = glm::angleAxis(glm::radians(curlDegrees[f]), engine::Vector3(1.0f, 0.0f, 0.0f));
-        for (B joint : kCurlJoints[f]) _bones[static_cast<int>(joint)]._localRotation = bend;
-    }
+    const bool pinching = pinchFinger > 0 && pinchFinger < FingerCount;
+    for (int f = 0; f < FingerCount; ++f) setCurl(f, curlDegrees[f]);
+    _bones[static_cast<int>(B::Thumb0)]._localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    if (pinching) pinchThumbAnd(pinchFinger);
+}
+
+void HandSkeleton::setCurl(int finger, float degreesPerJoint) {
+    // Bending about the bone's x axis turns +z toward -y, into the palm.
+    const engine::Quaternion bend = glm::angleAxis(glm::radians(degreesPerJoint), engine::Vector3(1.0f, 0.0f, 0.0f));
+    for (B joint : kCurlJoints[finger]) _bones[static_cast<int>(joint)]._localRotation = bend;
+}
+
+// Curls the finger until its tip is within the thumb's reach, bends the thumb until its
+// tip is as far from its base as the finger's tip, then turns the whole thumb at its
+// base onto the finger's tip: the tips meet.
+void HandSkeleton::pinchThumbAnd(int finger) {
+    const BoneNode& base = _bones[static_cast<int>(B::Thumb0)];
+    const BoneNode& thumbTip = _bones[static_cast<int>(B::ThumbTip)];
+    const BoneNode& fingerTip = _bones[static_cast<int>(kTips[finger])];
+    // Lengths are measured in the skeleton's space without the origin; they do not
+    // depend on the wrist's pose.
+    auto chord = [&](const BoneNode& tip) { return glm::length(localToSkeleton(tip) - localToSkeleton(base)); };
+    // Finds the curl in [0, 90] at which `length` (shrinking as the curl grows) is `want`.
+    auto solve = [&](int f, const BoneNode& tip, float want) {
+        float lo = 0.0f, hi = 90.0f;
+        for (int i = 0; i < 30; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            setCurl(f, mid);
+            (chord(tip) > want ? lo : hi) = mid;
+        }
+        setCurl(f, (lo + hi) * 0.5f);
+    };
+    setCurl(0, 0.0f);
+    const float reach = chord(thumbTip);
+    solve(finger, fingerTip, reach * 0.9f);
+    solve(0, thumbTip, chord(fingerTip));
+    const engine::Quaternion toWrist = glm::inverse(_bones[static_cast<int>(B::WristRoot)]._localRotation);
+    const engine::Vector3 from = glm::normalize(toWrist * (localToSkeleton(thumbTip) - localToSkeleton(base)));
+    const engine::Vector3 to = glm::normalize(toWrist * (localToSkeleton(fingerTip) - localToSkeleton(base)));
+    // The turn is taken in the base's parent (the wrist) frame.
+    _bones[static_cast<int>(B::Thumb0)]._localRotation = engine::fromToRotation(from, to);
+}
+
+engine::Vector3 HandSkeleton::localToSkeleton(const BoneNode& node) const {
+    engine::Vector3 p = node._localPosition;
+    for (const BoneNode* n = node._parent; n; n = n->_parent) p = n->_localPosition + n->_localRotation * p;
+    return p;
 }
 
 }  // namespace platform

@@ -90,12 +90,18 @@ public:
     const Pose& origin() const { return _origin; }
 
     // Driven by the back end each frame: wrist pose in tracking space and the
-    // bend of each finger's joints, in degrees per joint.
-    void apply(const Pose& wrist, const std::array<float, FingerCount>& curlDegrees);
+    // bend of each finger's joints, in degrees per joint. With `pinchFinger` (not the
+    // thumb) that finger bends toward the palm and the thumb bends and turns so that
+    // the two tips meet, as a real pinch does.
+    void apply(const Pose& wrist, const std::array<float, FingerCount>& curlDegrees, int pinchFinger = -1);
     void markInitialized() { _initialized = true; }
 
 private:
     void build();
+    void setCurl(int finger, float degreesPerJoint);
+    void pinchThumbAnd(int finger);
+    // A bone's position with the wrist's pose but without the origin.
+    engine::Vector3 localToSkeleton(const BoneNode& node) const;
     Side _side;
     bool _initialized = false;
     Pose _origin;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "platform/backend/BoundedLog.h"
 #include "platform/backend/DeviceTypes.h"
 #include "platform/backend/OpenVrControllerState.h"
 #include "platform/backend/PassthroughLayer.h"
@@ -124,7 +125,8 @@ struct HeadsetEvents {
     engine::Event<> sceneCaptureReturnedWithoutError, unexpectedErrorWithSceneCapture;
 };
 
-// Calls the game made into the platform.
+// Calls the game made into the platform: the last 1,024 of each kind, with a count of
+// those dropped, so a long run's record stays bounded.
 struct PlatformRecord {
     struct Vibration {
         std::uint64_t frame;
@@ -146,14 +148,14 @@ struct PlatformRecord {
         int milliseconds;
         int controller;
     };
-    std::vector<Vibration> vibrations;  // one entry per controller a call reached
-    std::vector<ClipPlay> hapticClips;
-    std::vector<XrHapticsStop> xrHapticsStops;
-    std::vector<PicoVibration> picoVibrations;
-    std::vector<bool> picoSeeThrough;
-    std::vector<float> displayFrequencyRequests;
-    std::vector<FoveationLevel> foveationRequests;
-    std::vector<std::string> permissionRequests;
+    BoundedLog<Vibration> vibrations;  // one entry per controller a call reached
+    BoundedLog<ClipPlay> hapticClips;
+    BoundedLog<XrHapticsStop> xrHapticsStops;
+    BoundedLog<PicoVibration> picoVibrations;
+    BoundedLog<bool> picoSeeThrough;
+    BoundedLog<float> displayFrequencyRequests;
+    BoundedLog<FoveationLevel> foveationRequests;
+    BoundedLog<std::string> permissionRequests;
     int sceneModelLoads = 0;
     int sceneCaptures = 0;
     bool mediaLayerPlatformInitialized = false;

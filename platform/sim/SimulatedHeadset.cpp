@@ -59,6 +59,15 @@ SimulatedHeadset::SimulatedHeadset(HeadsetConfig config) {
 
 SimulatedHeadset::~SimulatedHeadset() = default;
 
+namespace {
+// The first finger (thumb aside) that pinches, which the skeleton bends to meet the thumb.
+int PinchingFinger(const HandFrame& h) {
+    for (int f = 1; f < FingerCount; ++f)
+        if (h.pinching[f]) return f;
+    return -1;
+}
+}  // namespace
+
 void SimulatedHeadset::update(float /*deltaSeconds*/) {
     ++_frame;
     _state.previous = _state.current;
@@ -84,7 +93,7 @@ void SimulatedHeadset::update(float /*deltaSeconds*/) {
             h.systemGesture = false;
         }
         if (now.handTracking) _skeletons[i]->markInitialized();
-        if (h.tracked) _skeletons[i]->apply(h.root, h.curlDegrees);
+        if (h.tracked) _skeletons[i]->apply(h.root, h.curlDegrees, PinchingFinger(h));
     }
 
     fireDeviceChanges();

@@ -98,6 +98,7 @@ public:
     // --- script: tracked hands ---
     void setHandPose(Side side, const Pose& wrist);
     void setHandTracked(Side side, bool tracked);
+    // The finger pinches: the thumb and that finger's bones bend so their tips meet.
     void pinch(Side side, HandFinger finger, float strength = 1.0f);
     void releasePinch(Side side, HandFinger finger);
     void setHandConfidence(Side side, TrackingConfidence confidence);

@@ -1,0 +1,213 @@
+#include "scene/PlayerRig.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "input/AnchorSpawner.h"
+#include "input/ButtonPusherSwitcher.h"
+#include "input/ButtonSet.h"
+#include "input/CameraRigTracker.h"
+#include "input/Controller.h"
+#include "input/ControllerSetup.h"
+#include "input/FingerTips.h"
+#include "input/HandDataProviderOVR.h"
+#include "input/HandSkeletonBones.h"
+#include "input/HandTracking.h"
+#include "input/Hands.h"
+#include "input/HoverHelper.h"
+#include "input/InputManager.h"
+#include "input/MockHandMover.h"
+#include "input/MockHandSetup.h"
+#include "input/MotionValues.h"
+#include "input/Player.h"
+#include "input/SdkSetup.h"
+#include "platform/backend/HandSkeleton.h"
+
+namespace {
+
+using Tessorin::Controller;
+
+// Anchor points of one controller, found by path by the anchor spawner.
+void AnchorSet(engine::SceneObject& root) {
+    root.createChild("Menu").transform().setLocalPosition({0, 0.05f, 0});
+    root.createChild("ControllerAssets");
+    root.createChild("Grabber").transform().setLocalPosition({0, -0.01f, 0.03f});
+    engine::SceneObject& tips = root.createChild("TipAnchors");
+    for (const char* name : {"Grip", "Trigger", "Menu", "Gather"}) tips.createChild(name);
+}
+
+void StoreRigTemplates(engine::World& world) {
+    auto& t = world.templates();
+    t.add("ControllerAnchorsLeft", AnchorSet);
+    t.add("ControllerAnchorsRight", AnchorSet);
+    t.add("TouchControllerModel", [](engine::SceneObject& root) { root.addComponent<engine::Animator>(); });
+    t.add("PincerArrow", [](engine::SceneObject&) {});
+    t.add("CursorCube", [](engine::SceneObject&) {});
+    t.add("AvatarHead", [](engine::SceneObject&) {});
+    t.add("MockButtonSet", [](engine::SceneObject& root) { root.addComponent<ButtonSet>(); });
+}
+
+// A fingertip marker on a tracked tip bone, with a small trigger that detects touches.
+HoverHelper& FingertipDetector(engine::Transform& bone, const char* name, std::uint32_t layers) {
+    engine::SceneObject& tip = bone.object().createChild(name);
+    engine::Rigidbody& body = tip.addComponent<engine::Rigidbody>();
+    body.setKinematic(true);
+    engine::SphereCollider& trigger = tip.addComponent<engine::SphereCollider>();
+    trigger.setRadius(0.008f);
+    trigger.setTrigger(true);
+    HoverHelper& hover = tip.addComponent<HoverHelper>();
+    hover.interactableLayers = layers;
+    hover._method = HoverDetectionMethod::TriggerEnter;
+    return hover;
+}
+
+struct HandParts {
+    Controller* controller;
+    engine::Transform* interactionPoint;
+};
+
+HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton, HandFunctions& functions) {
+    const bool left = hand == Hand::left;
+    const std::string side = left ? "Left" : "Right";
+    const engine::LayerTable& layers = world.layers();
+    const std::uint32_t touchable = layers.mask({"Piece", "UIFingerCollider"});
+
+    engine::SceneObject& root = world.createObject(side + "Hand");
+    engine::SceneObject& controllerObject = root.createChild(side + "Controller");
+    Controller& controller = controllerObject.addComponent<Controller>();
+    controller.hand = hand;
+    controller.grabAnim = "GripFlash";
+    engine::SceneObject& point = controllerObject.createChild("ControllerPoint");
+    point.transform().setLocalPosition({0, -0.01f, 0.03f});
+    controller.point = &point.transform();
+    engine::SceneObject& attach = point.createChild("GrabAttachPoint");
+    engine::Rigidbody& attachBody = attach.addComponent<engine::Rigidbody>();
+    attachBody.setKinematic(true);
+    controller.grabAttachPoint = &attachBody;
+    // World-space objects: the fingertips and the controller place them each frame.
+    engine::SceneObject& interactionPoint = world.createObject(side + "HandInteractionPoint");
+    controller.interactionPointHt = &interactionPoint.transform();
+    engine::SceneObject& motion = world.createObject(side + "Motion");
+    controller.motion = &motion.addComponent<Tessorin::MotionValues>();
+
+    using B = platform::SkeletonBoneId;
+    FingerTips& tips = root.createChild(side + "FingerTips").addComponent<FingerTips>();
+    tips.hand = hand;
+    tips.wrist = skeleton.Bone(B::WristRoot);
+    tips.middleOfPalm = skeleton.Bone(B::Middle1);
+    tips._indexRoot = skeleton.Bone(B::Index1);
+    tips.thumbHover = &FingertipDetector(*skeleton.Bone(B::ThumbTip), "ThumbTip", touchable);
+    tips.indexHover = &FingertipDetector(*skeleton.Bone(B::IndexTip), "IndexTip", touchable);
+    tips.thumbNull = &tips.thumbHover->transform();
+    tips.indexNull = &tips.indexHover->transform();
+    tips.middleNull = &skeleton.Bone(B::MiddleTip)->object().createChild("MiddleTip").transform();
+    tips._interactionPoint = &interactionPoint.transform();
+    controller.fingerTips = &tips;
+
+    functions.handRoot = &root.transform();
+    functions.hand = hand;
+    functions.controller = &controller;
+    return {&controller, &interactionPoint.transform()};
+}
+
+}  // namespace
+
+PlayerRig PlayerRig::Build(engine::World& world) {
+    StoreRigTemplates(world);
+    PlayerRig rig;
+
+    engine::SceneObject& root = world.createObject("Player");
+    Player& player = root.addComponent<Player>();
+    rig.player = &player;
+    engine::SceneObject& head = root.createChild("CenterEyeAnchor");
+    head.transform().setLocalPosition({0, 1.6f, 0});
+    engine::Camera& camera = head.addComponent<engine::Camera>();
+    camera.nearClipPlane = 0.01f;
+    CameraRig cameraRig;
+    cameraRig.root = &root.transform();
+    cameraRig.head = &head.transform();
+    cameraRig.camera = &camera;
+    cameraRig.leftHand = &root.createChild("LeftHandAnchor").transform();
+    cameraRig.rightHand = &root.createChild("RightHandAnchor").transform();
+    player.cameraRig = cameraRig;
+    root.addComponent<CameraRigTracker>().rig = cameraRig;
+    SdkSetup& sdk = root.addComponent<SdkSetup>();
+    // One rig serves every runtime here; the headset poses it.
+    sdk.oculusCameraRig = sdk.steamVrCameraRig = sdk.openXrCameraRig = sdk.picoCameraRig = sdk.mockVrCameraRig = cameraRig;
+    player._sdkSetup = &sdk;
+    player.avatarHeadTemplate = "AvatarHead";
+
+    // Hand tracking, its skeletons in the rig's tracking space.
+    engine::SceneObject& tracking = world.createObject("HandTracking");
+    HandTracking& handTracking = tracking.addComponent<HandTracking>();
+    HandDataProviderOVR& handData = tracking.addComponent<HandDataProviderOVR>();
+    handTracking._handDataOvr = &handData;
+    rig.handTracking = &handTracking;
+    HandSkeletonBones* skeletons[2];
+    for (Hand hand : {Hand::left, Hand::right}) {
+        HandSkeletonBones& s =
+            root.createChild(hand == Hand::left ? "LeftHandSkeleton" : "RightHandSkeleton").addComponent<HandSkeletonBones>();
+        s.hand = hand;
+        skeletons[static_cast<int>(hand)] = &s;
+    }
+    handData._ovrSkeletonLeft = skeletons[0];
+    handData._ovrSkeletonRight = skeletons[1];
+
+    Hands& hands = root.addComponent<Hands>();
+    player.hands = &hands;
+    const HandParts left = BuildHand(world, Hand::left, *skeletons[0], hands.left);
+    const HandParts right = BuildHand(world, Hand::right, *skeletons[1], hands.right);
+    rig.left = left.controller;
+    rig.right = right.controller;
+    rig.leftInteractionPoint = left.interactionPoint;
+    rig.rightInteractionPoint = right.interactionPoint;
+    world.createObject("ButtonPusherSwitcher").addComponent<ButtonPusherSwitcher>();
+
+    // Input: one source per runtime, each enabled only once chosen.
+    engine::SceneObject& inputObject = world.createObject("InputManager");
+    Tessorin::InputManager& input = inputObject.addComponent<Tessorin::InputManager>();
+    engine::SceneObject& sources = inputObject.createChild("InputSources");
+    input._oculusHandInput = &sources.addComponent<OculusHandInput>();
+    input._mockInput = &sources.addComponent<MockInput>();
+    input._steamVrInput = &sources.addComponent<SteamVrInput2>();
+    for (InputSource* s : {static_cast<InputSource*>(input._oculusHandInput.get()),
+                           static_cast<InputSource*>(input._mockInput.get()), input._steamVrInput.get()})
+        s->setEnabled(false);
+    rig.inputManager = &input;
+
+    engine::SceneObject& setupObject = world.createObject("ControllerSetup");
+    ControllerSetup& controllerSetup = setupObject.addComponent<ControllerSetup>();
+    controllerSetup._leftController = left.controller;
+    controllerSetup._rightController = right.controller;
+    controllerSetup._pincer = "PincerArrow";
+    controllerSetup._spawnPlaceHolder = "CursorCube";
+    Tessorin::AnchorSpawner& spawner = setupObject.addComponent<Tessorin::AnchorSpawner>();
+    const Tessorin::AnchorTemplatePair anchors{"ControllerAnchorsLeft", "ControllerAnchorsRight"};
+    for (Tessorin::AnchorTemplatePair* pair :
+         {&spawner._oculusAnchors, &spawner._questAnchors, &spawner._linkAnchors, &spawner._linkAnchorsOXR,
+          &spawner._cambriaAnchors, &spawner._picoAnchors, &spawner._viveAnchors, &spawner._viveAnchorsOXR,
+          &spawner._oddyseyAnchors, &spawner._wmrAnchors, &spawner._wmrAnchorsOXR})
+        *pair = anchors;
+    controllerSetup._anchorSpawner = &spawner;
+    const ControllerAssets touch{"TouchControllerModel", "TriggerFlash"};
+    for (ControllerAssets* assets :
+         {&controllerSetup._cambriaAssets, &controllerSetup._oculusAssets, &controllerSetup._questAssets,
+          &controllerSetup._picoAssets, &controllerSetup._pico4Assets, &controllerSetup._viveAssets,
+          &controllerSetup._indexAssets, &controllerSetup._wmrAssets, &controllerSetup._mockAssets})
+        *assets = touch;
+    rig.controllerSetup = &controllerSetup;
+
+    // The desktop mock hand follows the mouse on the rig's floor-level ray mask.
+    engine::SceneObject& mock = world.createObject("MockHand");
+    mock.addComponent<MockHandMover>();
+    MockHandSetup& mockSetup = mock.addComponent<MockHandSetup>();
+    mockSetup._buttonTemplate = "MockButtonSet";
+    rig.mockHandSetup = &mockSetup;
+    return rig;
+}

@@ -1,0 +1,121 @@
+// The player's rig as start-up sets it up on the simulated headset, and the desktop mock
+// hand following the mouse.
+#include <gtest/gtest.h>
+
+#include "core/framework/SceneFinder.h"
+#include "core/state/ScriptDefine.h"
+#include "engine/core/InputState.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "input/ControllerSetup.h"
+#include "input/FingerTips.h"
+#include "input/HandTracking.h"
+#include "input/MockHandMover.h"
+#include "input/Player.h"
+#include "interaction/MenuAnchor.h"
+#include "platform/sim/SimulatedPlatform.h"
+#include "tests/core/StartupWorld.h"
+
+using platform::Side;
+using Tessorin::Controller;
+
+namespace {
+
+bool IsBelow(const engine::Transform* t, const engine::Transform* ancestor) {
+    for (; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(PlayerRig, StartUpSetsUpTheRigBothControllersAndBothHands) {
+    platform::SimulatedPlatform sim;
+    sim->useHands();
+    engine::log::Capture quiet;
+    StartupWorld game;
+    game.frames(4);
+    ASSERT_TRUE(game.finished());
+    Player& player = *game.player;
+    EXPECT_TRUE(player.IsSetup());
+    ASSERT_TRUE(player.cameraRig.root);
+    EXPECT_NE(Tessorin::InputManager::I(), nullptr);
+    for (Hand hand : {Hand::left, Hand::right}) {
+        SCOPED_TRACE(static_cast<int>(hand));
+        HandFunctions& functions = player.hands->GetHand(hand);
+        Controller& controller = *functions.controller;
+        // The hand hangs under the rig's anchor of its side, and its anchors under its controller.
+        const engine::Transform* anchor = (hand == Hand::left ? player.cameraRig.leftHand : player.cameraRig.rightHand).get();
+        EXPECT_EQ(functions.handRoot->parent(), anchor);
+        ASSERT_TRUE(controller.anchors.menuAnchor);
+        EXPECT_TRUE(IsBelow(controller.anchors.menuAnchor.get(), &controller.transform()));
+        EXPECT_TRUE(controller.anchors.tipAnchors.trigger);
+        // The model, hidden, with its animator and the headset's trigger animation.
+        ASSERT_TRUE(controller.controllerModel);
+        EXPECT_FALSE(controller.controllerModel->activeSelf());
+        EXPECT_TRUE(controller.controllerAnimator);
+        EXPECT_EQ(controller.triggerAnim, "TriggerFlash");
+        EXPECT_TRUE(controller.IsSetup());
+        // The menu anchor of the hand's side, set up by the second wave.
+        auto* menuAnchor = controller.anchors.menuAnchor->object().getComponent<Tessorin::MenuAnchor>();
+        ASSERT_NE(menuAnchor, nullptr);
+        EXPECT_EQ(menuAnchor->anchorPosition, hand == Hand::left ? AnchorPosition::left : AnchorPosition::right);
+        EXPECT_TRUE(menuAnchor->IsSetup());
+        // The fingertips made the index finger's button pusher.
+        ASSERT_TRUE(controller.fingerTips);
+        EXPECT_NE(controller.fingerTips->buttonPusher(), nullptr);
+    }
+    EXPECT_TRUE(HandTracking::I()->BonesInitialized());
+}
+
+TEST(PlayerRig, ThePincerArrowsShowOnlyWhileTrackedHandsAreNotInUse) {
+    platform::SimulatedPlatform sim;
+    engine::log::Capture quiet;
+    StartupWorld game;
+    game.frames(4);
+    ASSERT_TRUE(game.finished());
+    const ControllerSetup& setup = *game.setup->_controllerSetup;
+    ASSERT_EQ(setup.ControllerPoints().size(), 2u);
+    EXPECT_TRUE(setup.ControllerPoints()[0]->activeSelf());
+    sim->useHands();
+    game.frame();
+    EXPECT_FALSE(setup.ControllerPoints()[0]->activeSelf());
+    EXPECT_FALSE(setup.ControllerPoints()[1]->activeSelf());
+    sim->useControllers();
+    game.frame();
+    EXPECT_TRUE(setup.ControllerPoints()[1]->activeSelf());
+}
+
+TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
+    ScriptDefine::SetMockVR(true);
+    {
+        platform::SimulatedPlatform sim;
+        engine::log::Capture quiet;
+        StartupWorld game;
+        game.frames(5);
+        ASSERT_TRUE(game.finished());
+        MockHandMover* mover = game.world.findObjectOfType<MockHandMover>();
+        ASSERT_NE(mover, nullptr);
+        const engine::Transform& head = *game.player->cameraRig.head;
+        engine::Camera& camera = *game.player->cameraRig.camera;
+        // A wall straight ahead of the head, first 0.8 m away, then 3 m.
+        engine::SceneObject& wall = game.world.createObject("Wall");
+        wall.addComponent<engine::BoxCollider>().setSize({4, 4, 0.02f});
+        const engine::Vector3 ahead = head.forward();
+        wall.transform().setPositionAndRotation(head.position() + ahead * 0.8f, head.rotation());
+        engine::InputState::of(game.world).setMousePosition(camera.worldToScreenPoint(head.position() + ahead));
+        game.frame();
+        EXPECT_NEAR(glm::distance(mover->transform().position(), head.position() + ahead * 0.79f), 0.0f, 0.01f);
+
+        wall.transform().setPosition(head.position() + ahead * 3.0f);
+        game.frame();
+        EXPECT_NEAR(glm::distance(mover->transform().position(), head.position() + ahead * 1.0f), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::dot(mover->transform().forward(), ahead), 1.0f, 1e-4f);
+    }
+    ScriptDefine::SetMockVR(false);
+}
