@@ -1,8 +1,10 @@
 // The game executable, headless on the simulated headset (worn, controllers tracked): it
 // builds the game scene, steps the world at 72 Hz until start-up has finished, logs what
 // content was loaded and exits. `--frames N` keeps the game running N frames longer.
+// Sound goes to the default OpenAL device when one opens.
 // Exit code 1 when start-up fails or does not finish within two minutes of game frames.
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/OpenAlOutput.h"
 #include "engine/io/Device.h"
 #include "engine/io/Web.h"
 #include "platform/backend/HeadsetFrameDriver.h"
@@ -74,6 +78,10 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         platform::HeadsetFrameDriver driver(world, platform.headset());
+        // The default sound device where there is one (stopped before the world goes);
+        // without one the world keeps its silent null output.
+        std::unique_ptr<engine::OpenAlOutput> speaker = engine::OpenAlOutput::open(engine::Audio::of(world));
+        if (speaker) engine::Audio::of(world).prepareSamplers();
         GameScene scene = GameScene::Build(world);
         Setup& setup = *scene.setup;
         long frames = 0;

@@ -8,6 +8,7 @@
 #include "audio/CreditSong.h"
 #include "audio/MusicStateMachine.h"
 #include "audio/PuzzleSongService.h"
+#include "audio/SoundEffects.h"
 #include "flows/focus/GameFocusService.h"
 #include "core/framework/SceneFinder.h"
 #include "core/framework/StateBehaviourInitializer.h"
@@ -23,6 +24,9 @@
 #include "editor/EditorService.h"
 #include "editor/PieceVruiView.h"
 #include "editor/UndoService.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/Sampler.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -161,6 +165,38 @@ bool GameScene::LoadContent(Setup& setup) {
     return ok;
 }
 
+namespace {
+
+// The world's mixer graph: master, music with the background music and the muffled piano
+// (behind the low-pass), and the effects with the two clear pianos. Every gain starts at
+// 0 dB; the volume settings and the music set them from there.
+struct AudioGroups {
+    engine::AudioMixerGroup* pianos;
+    engine::AudioMixerGroup* muffledPiano;
+};
+
+AudioGroups BuildMixer(engine::AudioMixer& mixer) {
+    for (const char* parameter : {"MasterVolume", "MusicVolume", "SfxVolume", "BgMusicVolume", "MuffledPianoVol"})
+        mixer.expose(parameter, engine::AudioMixer::Unit::Decibels, 0.f);
+    mixer.expose("Lowpass", engine::AudioMixer::Unit::Hertz, engine::AudioMixer::kMaxHertz);
+    mixer.setVolumeParameter(mixer.master(), "MasterVolume");
+    engine::AudioMixerGroup& music = mixer.addGroup("Music", nullptr, "MusicVolume");
+    mixer.addGroup("BgMusic", &music, "BgMusicVolume");
+    engine::AudioMixerGroup& sfx = mixer.addGroup("Sfx", nullptr, "SfxVolume");
+    engine::AudioMixerGroup& pianos = mixer.addGroup("Pianos", &sfx);
+    engine::AudioMixerGroup& muffled = mixer.addGroup("PianoMuffled", &music, "MuffledPianoVol", "Lowpass");
+    return {&pianos, &muffled};
+}
+
+engine::Sampler& AddPiano(engine::World& world, const char* name, int program, const engine::AudioMixerGroup* group) {
+    auto& sampler = world.createObject(name).addComponent<engine::Sampler>();
+    sampler.setPreset(0, program);
+    sampler.setOutputGroup(group);
+    return sampler;
+}
+
+}  // namespace
+
 GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     const PoolSizes& sizes = overrides.pools;
     GameScene scene;
@@ -266,6 +302,16 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     scene.setup = &s;
     LoadContent(s);
     s.startWarning = &startWarning;
+    // Sound: heard at the head; the pianos are General MIDI presets (the acoustic grand, and
+    // the electric grand off the grid).
+    head.addComponent<engine::AudioListener>();
+    const AudioGroups groups = BuildMixer(engine::Audio::of(world).mixer());
+    s.piano = &AddPiano(world, "Piano", 0, groups.pianos);
+    s.pianoMuffled = &AddPiano(world, "PianoMuffled", 0, groups.muffledPiano);
+    s.pianoOutOfGrid = &AddPiano(world, "PianoOutOfGrid", 2, groups.pianos);
+    s._soundEffects = &Add<SoundEffects>(world, "SoundEffects");
+    s._soundEffects->soundEffects =
+        TessorinSoundEffects::Load(TessorinSoundEffects::ResourcePath, engine::Audio::of(world).mixer());
     s._gridMat = std::make_shared<engine::Material>("Standard", "GridMaterial");
     s._player = &player;
     s._grid = scene.grid;
@@ -309,6 +355,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s.editorController = &Add<EditorController>(world, "EditorController");
     s.communityPuzzleController = &Add<CommunityPuzzleController>(world, "CommunityPuzzles");
     s._volumeService = &Add<VolumeService>(world, "VolumeService");
+    s._volumeService->_mixer = &engine::Audio::of(world).mixer();
     s._saveFileService = &Add<SaveFileService>(world, "SaveFileService");
     s._focusService = &Add<GameFocusService>(world, "GameFocusService");
     s._shortCuts = &Add<Shortcuts>(world, "Shortcuts");

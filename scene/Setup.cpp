@@ -22,6 +22,7 @@
 #include "audio/MusicStateMachine.h"
 #include "audio/PuzzleSongService.h"
 #include "audio/SamplerWrapper.h"
+#include "audio/SoundEffects.h"
 #include "core/commands/Dispatcher.h"
 #include "core/framework/StateBehaviourInitializer.h"
 #include "core/framework/StaticBehaviour.h"
@@ -38,6 +39,7 @@
 #include "editor/EditorController.h"
 #include "editor/EditorService.h"
 #include "editor/UndoService.h"
+#include "engine/audio/Sampler.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -124,6 +126,10 @@ void Setup::onCreated() {
 bool Setup::ReferencesWired() const {
     const std::pair<const char*, bool> references[] = {
         {"startWarning", bool(startWarning)},
+        {"piano", bool(piano)},
+        {"pianoMuffled", bool(pianoMuffled)},
+        {"pianoOutOfGrid", bool(pianoOutOfGrid)},
+        {"_soundEffects", bool(_soundEffects)},
         {"_gridMat", _gridMat != nullptr},
         {"_puzzleLoader", bool(_puzzleLoader)},
         {"_grid", bool(_grid)},
@@ -192,6 +198,8 @@ void Setup::onDestroyed() {
         CustomPuzzleProgressSaver::Forget(*_state);
     }
     if (State::instance == _state.get()) State::instance = nullptr;
+    if (INotePlayer::Current() == _samplerWrapper.get()) INotePlayer::Install(nullptr);
+    if (_soundEffects && ISoundEffects::Current() == _soundEffects.get()) ISoundEffects::Install(nullptr);
     StaticBehaviour::UseWorld(nullptr);
 }
 
@@ -213,8 +221,10 @@ void Setup::CreationList() {
     VrUtils::Initialize();
     // Before the first analytics event, which carries the session id.
     SessionStats::I().SetSessionStartValues();
-    // Before anything plays a note: publishes the three instruments.
-    SamplerWrapper samplers(piano, pianoMuffled, pianoOutOfGrid);
+    // Before anything plays a note or an effect: the run's note player and sound effects.
+    _samplerWrapper = std::make_unique<SamplerWrapper>(piano.get(), pianoMuffled.get(), pianoOutOfGrid.get());
+    INotePlayer::Install(_samplerWrapper.get());
+    ISoundEffects::Install(_soundEffects.get());
 
     // The main campaign with its chords, before the State that holds it.
     _stageSetParser = std::make_unique<Tessorin::StageSetParser>();

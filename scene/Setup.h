@@ -93,6 +93,8 @@ class StageSetDebugger;
 class StateDebugger;
 class ResetService;
 class OculusPlatformService;
+class SamplerWrapper;
+class SoundEffects;
 class SteamPlatformService;
 
 class Setup : public engine::Behaviour {
@@ -108,9 +110,10 @@ public:
     std::string volumeTwoSet;  // stage-set JSON of volume two
     std::string testPuzzles;   // stage-set JSON of the playtest set
     Ref<ReadableTip> startWarning;
-    engine::Sampler* piano = nullptr;
-    engine::Sampler* pianoMuffled = nullptr;
-    engine::Sampler* pianoOutOfGrid = nullptr;
+    Ref<engine::Sampler> piano;
+    Ref<engine::Sampler> pianoMuffled;
+    Ref<engine::Sampler> pianoOutOfGrid;
+    Ref<SoundEffects> _soundEffects;
     std::shared_ptr<engine::Material> _gridMat;
 
     // Services and views of the scene, set in the scene. Each one is required: a missing one
@@ -198,6 +201,8 @@ private:
     std::shared_ptr<Tessorin::StageSet> _stageSet;
 
     LoaderGroup _group;
+    // The run's note player, installed for as long as this start-up lives.
+    std::unique_ptr<SamplerWrapper> _samplerWrapper;
     std::unique_ptr<CloudSaveService> _cloudSaveService;
 
     std::unique_ptr<Tessorin::StageSetParser> _stageSetParser;
