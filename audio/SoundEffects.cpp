@@ -21,7 +21,7 @@ void SoundEffects::onStarted() {
 
 void SoundEffects::onDestroyed() {
     _audioSources.fill(nullptr);
-    if (ISoundEffects::Current() == this) ISoundEffects::Install(nullptr);
+    if (world().services().find<ISoundEffects>() == this) ISoundEffects::Install(world(), nullptr);
 }
 
 engine::AudioSource* SoundEffects::SourceOf(AudioClipName clip) const {

@@ -55,4 +55,5 @@ set(TESS_TEST_LAYERS
   tests/startup=scene
   bench/engine_core=engine/core
   bench/engine_physics=engine/physics
+  bench/engine_audio=engine/audio
   bench/puzzle=puzzle)

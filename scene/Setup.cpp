@@ -198,8 +198,7 @@ void Setup::onDestroyed() {
         CustomPuzzleProgressSaver::Forget(*_state);
     }
     if (State::instance == _state.get()) State::instance = nullptr;
-    if (INotePlayer::Current() == _samplerWrapper.get()) INotePlayer::Install(nullptr);
-    if (_soundEffects && ISoundEffects::Current() == _soundEffects.get()) ISoundEffects::Install(nullptr);
+    if (world().services().find<INotePlayer>() == _samplerWrapper.get()) INotePlayer::Install(world(), nullptr);
     StaticBehaviour::UseWorld(nullptr);
 }
 
@@ -223,8 +222,8 @@ void Setup::CreationList() {
     SessionStats::I().SetSessionStartValues();
     // Before anything plays a note or an effect: the run's note player and sound effects.
     _samplerWrapper = std::make_unique<SamplerWrapper>(piano.get(), pianoMuffled.get(), pianoOutOfGrid.get());
-    INotePlayer::Install(_samplerWrapper.get());
-    ISoundEffects::Install(_soundEffects.get());
+    INotePlayer::Install(world(), _samplerWrapper.get());
+    ISoundEffects::Install(world(), _soundEffects.get());
 
     // The main campaign with its chords, before the State that holds it.
     _stageSetParser = std::make_unique<Tessorin::StageSetParser>();

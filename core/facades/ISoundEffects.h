@@ -1,10 +1,11 @@
 // What play calls of the sound effects: the snap, grab and grid-pop sounds at a position,
 // and any effect by name with its options. Audio's SoundEffects implements it and the
-// scene installs it; with none installed nothing sounds.
+// scene installs it in the run's world; with none installed nothing sounds.
 #pragma once
 
 #include "core/facades/AudioClipName.h"
 #include "core/facades/EffectOptions.h"
+#include "engine/core/World.h"
 #include "engine/math/Types.h"
 
 class ISoundEffects {
@@ -15,9 +16,14 @@ public:
     virtual void PlayGridPop(const engine::Vector3& position) = 0;
     virtual void Play(AudioClipName clip, const EffectOptions& options) = 0;
 
-    static ISoundEffects* Current() { return _current; }
-    static void Install(ISoundEffects* effects) { _current = effects; }
-
-private:
-    static inline ISoundEffects* _current = nullptr;
+    // The current world's; null when none is installed.
+    static ISoundEffects* Current() {
+        engine::World* world = engine::World::currentOrNull();
+        return world ? world->services().find<ISoundEffects>() : nullptr;
+    }
+    // Binds `effects` (not owned) in the world's context; null takes it away.
+    static void Install(engine::World& world, ISoundEffects* effects) {
+        if (effects) world.services().bind<ISoundEffects>(*effects);
+        else world.services().remove<ISoundEffects>();
+    }
 };
