@@ -156,10 +156,10 @@ engine::Json& PuzzleSaver::GetPieces(engine::Json& pieces, engine::Transform& pa
         _pieceSaveReference->setPositionAndRotation(_gridSaveReference->position(), _gridSaveReference->rotation());
         pieceTransform.setParent(_gridSaveReference.get(), true);
         engine::Json entry = engine::Json::object();
-        entry["color"] = JsonUtils::ColorToHex(piece->color);
+        entry["color"] = JsonUtils::ColorToHex(piece->color());
         entry["segments"] = GetPieceSegmentsJSON(*piece);
-        if (piece->hasMaterial()) entry["material"] = piece->matName;
-        if (piece->bevelled) entry["bevelled"] = true;
+        if (piece->hasMaterial()) entry["material"] = piece->matName();
+        if (piece->bevelled()) entry["bevelled"] = true;
         pieces.push_back(std::move(entry));
         pieceTransform.setParent(ownParent, true);
     }

@@ -32,6 +32,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -63,9 +65,11 @@
 #include "mixed_reality/SpatialAnchorService.h"
 #include "mixed_reality/SpectatorCamService.h"
 #include "play/Grid.h"
+#include "play/ColorStrobe.h"
 #include "play/GridCell.h"
 #include "play/GridDrawer.h"
 #include "play/PieceCollection.h"
+#include "play/PieceEdgeDrawer.h"
 #include "play/PiecePositionService.h"
 #include "play/PieceSegment.h"
 #include "play/PieceView.h"
@@ -120,12 +124,33 @@ void StoreTemplates(engine::World& world) {
             root.addComponent<engine::MeshFilter>();
             root.addComponent<engine::MeshRenderer>();
         });
-    t.add("Piece", [](engine::SceneObject& root) { root.addComponent<PieceView>(); });
+    // A piece: its body (no gravity: a let-go piece floats where it is), the parent its
+    // segments and their edges hang under, and the mesh of its own look.
+    t.add("Piece", [](engine::SceneObject& root) {
+        PieceView& view = root.addComponent<PieceView>();
+        view.rigidBody = &root.addComponent<engine::Rigidbody>();
+        view.rigidBody->setUseGravity(false);
+        view.pieceLayer = root.world().layers().mask({"Piece"});
+        view.segmentParent = &root.createChild("Segments").transform();
+        view._meshFilter = &root.addComponent<engine::MeshFilter>();
+        view._meshRenderer = &root.addComponent<engine::MeshRenderer>();
+        view._segmentEdgeDrawer = &root.addComponent<PieceEdgeDrawer>();
+        view._segmentEdgeDrawer->_edgesParent = view.segmentParent;
+        if (const int layer = root.world().layers().layer("Piece"); engine::LayerTable::valid(layer)) root.setLayer(layer);
+    });
+    // A segment: its cube, the solid box it collides with and the larger grab trigger.
+    const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
     for (const char* name : {"Segment", "SegmentTextured"})
-        t.add(name, [](engine::SceneObject& root) {
-            root.addComponent<PieceSegment>();
-            root.addComponent<engine::MeshFilter>();
-            root.addComponent<engine::MeshRenderer>();
+        t.add(name, [cube](engine::SceneObject& root) {
+            PieceSegment& segment = root.addComponent<PieceSegment>();
+            root.addComponent<engine::MeshFilter>().setSharedMesh(cube);
+            segment.renderer = &root.addComponent<engine::MeshRenderer>();
+            segment.collider = &root.addComponent<engine::BoxCollider>();
+            segment.grabTriggerCollider = &root.addComponent<engine::BoxCollider>();
+            segment.grabTriggerCollider->setTrigger(true);
+            segment.grabTriggerCollider->setSize(engine::Vector3(1.2f));
+            root.addComponent<ColorStrobe>();
+            if (const int layer = root.world().layers().layer("Piece"); engine::LayerTable::valid(layer)) root.setLayer(layer);
         });
     t.add("PieceVruiView", [](engine::SceneObject& root) { root.addComponent<PieceVruiView>(); });
 }
@@ -349,6 +374,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._sceneCollisionService = &Add<SceneCollisionSolverService>(world, "SceneCollision");
     s._stateBehaviourInitializer = &Add<StateBehaviourInitializer>(world, "StateBehaviourInitializer");
     s._pieceCollection = &Add<PieceCollection>(world, "PieceCollection");
+    s._pieceCollection->_grid = scene.grid;
+    s._pieceCollection->_worldPiecesParent = &piecesInSpace.transform();
+    s._pieceCollection->_gridPiecesParent = &gridPieces.transform();
     s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");
     s._warningMenu = &Add<WarningMenu>(world, "WarningMenu");
     s._keyboardController = &Add<KeyboardController>(world, "Keyboard");

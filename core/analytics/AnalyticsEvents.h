@@ -7,6 +7,7 @@ public:
     static constexpr const char* clearProgress = "ClearProgress";
     static constexpr const char* finishedLevel = "FinishedLevel";
     static constexpr const char* piecePlaced = "PiecePlaced";
+    static constexpr const char* pieceRemoved = "PieceRemoved";
 
     static constexpr const char* setGrid = "SetGrid";
     static constexpr const char* setDarkMode = "SetDarkMode";

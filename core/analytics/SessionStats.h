@@ -19,6 +19,28 @@ public:
     int sessionIndex = 0;
     std::string userId;
 
+    // Per solve: pieces placed, picked up from the grid, and put back where they came from.
+    std::string lastRemovedPieceId;
+    int piecesPlacedDuringSolve = 0;
+    int piecesRemovedDuringSolve = 0;
+    int piecesMovedDuringSolve = 0;
+    int puzzlesSolved = 0;
+
+    void ResetSolveStats() {
+        piecesPlacedDuringSolve = piecesRemovedDuringSolve = piecesMovedDuringSolve = 0;
+        lastRemovedPieceId.clear();
+    }
+    void IncreasePuzzlesSolved() { ++puzzlesSolved; }
+    // Placing the piece last picked up counts as a move.
+    void IncreasePiecesPlaced(const std::string& pieceId) {
+        if (pieceId == lastRemovedPieceId) {
+            ++piecesMovedDuringSolve;
+            return;
+        }
+        ++piecesPlacedDuringSolve;
+        if (!lastRemovedPieceId.empty()) ++piecesRemovedDuringSolve;
+    }
+
     static constexpr const char* SessionIndexPref = "SessionIndex";
     static constexpr const char* UserIdPref = "UserId";
 

@@ -239,14 +239,14 @@ struct EditorScene {
         engine::SceneObject& piece = parent.object().createChild("Piece");
         piece.transform().setPosition(at + engine::Vector3(0.0004f, -0.0003f, 0.0002f));
         PieceView& view = piece.addComponent<PieceView>();
-        view.color = color;
-        view.matName = std::move(material);
-        view.bevelled = bevelled;
+        view.setColor(color);
+        view.setMatName(std::move(material));
+        view.setBevelled(bevelled);
         int i = 0;
         for (engine::Vector3Int c : cells) {
             engine::SceneObject& seg = piece.createChild("Segment");
             seg.transform().setLocalPosition(engine::Vector3(c) * 0.03f);
-            view.segments[std::to_string(i++)] = &seg.addComponent<PieceSegment>();
+            view.segments.add(std::to_string(i++), &seg.addComponent<PieceSegment>());
         }
     }
 };
