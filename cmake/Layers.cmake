@@ -56,4 +56,5 @@ set(TESS_TEST_LAYERS
   bench/engine_core=engine/core
   bench/engine_physics=engine/physics
   bench/engine_audio=engine/audio
-  bench/puzzle=puzzle)
+  bench/puzzle=puzzle
+  bench/play=play)

@@ -156,6 +156,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     std::vector<StepContact> contacts;
     std::vector<const btDbvtNode*> stack;  // broadphase walk of overlap queries
     std::vector<const ColliderSlot*> rayOwners;  // colliders of the hits of raycastAll
+    std::vector<btScalar> massShares;            // of the parts of the body being rebuilt
 
     explicit Impl(PhysicsWorld& s) : self(s) {
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() |
@@ -234,8 +235,17 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         switch (c.desc.kind) {
             case ShapeKind::Box: {
                 const Vector3 h = glm::max(c.dims.halfExtents, Vector3(1e-6f));
+                const btScalar margin = std::min(0.004f, 0.1f * std::min(h.x, std::min(h.y, h.z)));
+                // A box resized keeps its shape object: resizing allocates nothing.
+                if (c.shape && c.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                    auto* box = static_cast<btBoxShape*>(c.shape.get());
+                    const btScalar old = box->getMargin();
+                    box->setImplicitShapeDimensions(bt(h) - btVector3(old, old, old));
+                    box->setMargin(margin);  // keeps the extents with the margin at h
+                    break;
+                }
                 auto box = std::make_unique<btBoxShape>(bt(h));
-                box->setMargin(std::min(0.004f, 0.1f * std::min(h.x, std::min(h.y, h.z))));
+                box->setMargin(margin);
                 c.shape = std::move(box);
                 break;
             }
@@ -429,7 +439,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
         while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
         b.layerBits = 0;
-        std::vector<btScalar> masses;
+        std::vector<btScalar>& masses = massShares;
+        masses.clear();
         float totalVolume = 0;
         b.parts.clear();
         for (ColliderSlot* c : b.solids) {

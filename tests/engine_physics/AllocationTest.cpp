@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "PhysicsScene.h"
 
@@ -110,6 +111,28 @@ TEST(Allocation, QueriesAllocateNothing) {
         s.physics().boxCast(Vector3(-1, 0, 0), Vector3(0.02f), Vector3(1, 0, 0), hit);
     }
     EXPECT_EQ(gAllocations.load() - before, 0);
+}
+
+TEST(Allocation, ResizingTheBoxesOfABodyAndSwitchingItsKindAllocateNothing) {
+    test::Scene s;
+    SceneObject& piece = s.object("Piece", Vector3(0, 1, 0));
+    Rigidbody& body = s.body(piece);
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& seg = s.object("Segment", Vector3(0.03f * static_cast<float>(i), 1, 0), &piece.transform());
+        boxes.push_back(&s.box(seg, Vector3(0.03f)));
+    }
+    auto cycle = [&](int i) {
+        const float size = i % 2 ? 0.018f : 0.03f;  // held small, placed full
+        for (BoxCollider* b : boxes) b->setSize(Vector3(size));
+        body.setKinematic(i % 2 == 0);
+        s.world.step(0.015f);
+    };
+    for (int i = 0; i < 10; ++i) cycle(i);
+    const long before = gAllocations.load();
+    for (int i = 0; i < 20; ++i) cycle(i);
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_NEAR(boxes[0]->bounds().size().x, 0.018f, 1e-5f);  // resized in place: the last, held size
 }
 
 }  // namespace
