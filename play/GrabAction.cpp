@@ -3,6 +3,7 @@
 #include "core/state/State.h"
 #include "input/Controller.h"
 #include "interaction/IGrabber.h"
+#include "interaction/InteractionListener.h"
 
 bool GrabAction::HasFocus() {
     State* s = state();
@@ -34,6 +35,13 @@ void GrabAction::ForceRelease(bool fireEvent) {
 
 void GrabAction::ReleaseOnFocusGained(bool focus) {
     if (focus && _grabbed) Release(_lastInteractionData, true);
+}
+
+void GrabAction::onCreated() {
+    if (Tessorin::InteractionListener* listener = _cursorInteractions.get()) {
+        connections() += listener->OnClickDown.subscribe([this](const Tessorin::InteractionData& d) { Grab(d); });
+        connections() += listener->OnClickUp.subscribe([this](const Tessorin::InteractionData& d) { Release(d, true); });
+    }
 }
 
 void GrabAction::onStarted() {

@@ -6,12 +6,20 @@
 
 #include "core/framework/StateBehaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "interaction/InteractionData.h"
+
+namespace Tessorin {
+class InteractionListener;
+}
 
 class GrabAction : public StateBehaviour {
 public:
     engine::Event<const Tessorin::InteractionData&> OnGrab;
     engine::Event<const Tessorin::InteractionData&> OnRelease;
+
+    // Scene value: the object's listener, whose click down grabs and click up releases.
+    engine::Ref<Tessorin::InteractionListener> _cursorInteractions;
 
     void Grab(const Tessorin::InteractionData& data);
     // Ignored unless data's grabber holds the object and the game has focus.
@@ -26,6 +34,7 @@ public:
 protected:
     virtual void DoGrab(const Tessorin::InteractionData& data) = 0;
     virtual void DoRelease(const Tessorin::InteractionData& data) = 0;
+    void onCreated() override;
     void onStarted() override;
     void onDisabled() override;
 

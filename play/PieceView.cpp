@@ -29,6 +29,7 @@
 #include "input/Controller.h"
 #include "input/Haptics.h"
 #include "input/Player.h"
+#include "interaction/CursorInteractions.h"
 #include "play/ColorStrobe.h"
 #include "play/GrabAction.h"
 #include "play/Grid.h"
@@ -307,6 +308,10 @@ Neighbors<PieceSegment> PieceView::GetNeighbourSegments(const engine::Vector3& l
 
 void PieceView::SubscribeToEvents() {
     UnSubscribeToEvents();
+    if (Tessorin::CursorInteractions* listener = _cursorInteractions.get()) {
+        _subscriptions += listener->OnHoverOn.subscribe([this](const Tessorin::InteractionData& d) { HandleTouch(d); });
+        _subscriptions += listener->OnHoverOff.subscribe([this](const Tessorin::InteractionData& d) { HandleUnTouch(d); });
+    }
     if (GrabAction* grab = _grabAction.get()) {
         _subscriptions += grab->OnGrab.subscribe([this](const Tessorin::InteractionData& d) { HandlePickup(d); });
         _subscriptions += grab->OnRelease.subscribe([this](const Tessorin::InteractionData& d) { HandleRelease(d); });
@@ -319,9 +324,9 @@ void PieceView::HandleTouch(const Tessorin::InteractionData&) { _touched = true;
 
 void PieceView::HandleUnTouch(const Tessorin::InteractionData&) {
     _touched = false;
-    // A placed piece loses its grab triggers when the hover ends (the listener's own hover
-    // state joins this with the interaction core).
-    SetAllGrabColliders(!_onGrid);
+    // A placed piece loses its grab triggers when the hover ends.
+    Tessorin::CursorInteractions* listener = _cursorInteractions.get();
+    SetAllGrabColliders(!_onGrid || (listener && listener->IsHovered()));
 }
 
 void PieceView::SendPieceEvent(const char* name, bool placed) {

@@ -34,7 +34,8 @@ class Mesh;
 }  // namespace engine
 namespace Tessorin {
 class Piece;
-}
+class CursorInteractions;
+}  // namespace Tessorin
 class GrabAction;
 class Grid;
 class PieceCollection;
@@ -52,6 +53,7 @@ public:
     std::uint32_t pieceLayer = ~0u;
     engine::MaterialPtr _edgeColorSolid, _edgeColorProximity;
     engine::Ref<GrabAction> _grabAction;
+    engine::Ref<Tessorin::CursorInteractions> _cursorInteractions;
     engine::Ref<engine::MeshFilter> _meshFilter;
     engine::Ref<engine::MeshRenderer> _meshRenderer;
     engine::Ref<PieceEdgeDrawer> _segmentEdgeDrawer;
