@@ -20,7 +20,7 @@ void ColorStrobe::Setup(engine::Renderer* renderer, const engine::Vector3Int& co
     _expandColor = {1, 1, 1, 0.7f};
     _expandColorDark = {1, 1, 1, 0.2f};
     _expandFadeColor = {1, 1, 1, 0};
-    _randomSizeOffset = std::min(engine::Random::shared().value(), 0.999f) * 0.001f;  // [0, 0.001)
+    _randomSizeOffset = std::min(world().services().get<engine::Random>().value(), 0.999f) * 0.001f;  // [0, 0.001)
 }
 
 void ColorStrobe::SetStrobing(bool value, bool expandFlash) {

@@ -222,7 +222,7 @@ void PieceView::CorrectCenter() {
 void PieceView::AddRandomRotation() {
     engine::Rigidbody* body = rigidBody.get();
     if (!body) return;
-    engine::Random& r = engine::Random::shared();
+    engine::Random& r = world().services().get<engine::Random>();
     engine::Vector3 v;
     do v = {r.range(-1, 1), r.range(-1, 1), r.range(-1, 1)};
     while (engine::sqrMagnitude(v) > 1);
