@@ -44,19 +44,25 @@ std::string ChordMaker::noteName(int semitoneFromC0) {
 LevelNotes ChordMaker::notesFor(const std::string& key, int levelIndex, int pieceCount) {
     const int keyRoot = std::max(0, keySemitone(key));
     const Degree& d = progression()[static_cast<std::size_t>(levelIndex) % progression().size()];
-    // Roots sit in octave 3 (C3 = 36 semitones above C0).
-    const int root = 36 + (keyRoot + d.offset) % 12;
+    // The chord's tones over the octaves, lowest first: each arriving piece sounds the next
+    // one up, so the arpeggio climbs without a jump to its top note.
+    auto tones = [&](int root) {
+        std::vector<int> all;
+        for (int octave = 0; octave < 6; ++octave)
+            for (int i : d.intervals) all.push_back(root + 12 * octave + i);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        all.resize(std::min(all.size(), static_cast<std::size_t>(std::max(0, pieceCount))));
+        return all;
+    };
+    // Roots sit in octave 3 (C3 = 36 semitones above C0); a chord that would climb past C7
+    // starts an octave lower.
+    int root = 36 + (keyRoot + d.offset) % 12;
+    std::vector<int> chord = tones(root);
+    if (!chord.empty() && chord.back() > kHighest) chord = tones(root -= 12);
     LevelNotes notes;
-    const int m = static_cast<int>(d.intervals.size());
-    int previous = -1;
-    for (int k = 0; k < pieceCount; ++k) {
-        // Stack the chord tones, always climbing; the top stays within octave 7.
-        int pitch = root + d.intervals[k % m];
-        while (pitch <= previous) pitch += 12;
-        if (pitch > 95) pitch = 60 + (pitch % 12);
-        previous = pitch;
-        notes.chord.push_back(noteName(pitch));
-    }
-    notes.menuNotes = {noteName(root + 12), noteName(root + 12 + d.intervals[1]), noteName(root + 12 + d.intervals[2])};
+    for (int pitch : chord) notes.chord.push_back(noteName(pitch));
+    const int menuRoot = 36 + (keyRoot + d.offset) % 12 + 12;
+    notes.menuNotes = {noteName(menuRoot), noteName(menuRoot + d.intervals[1]), noteName(menuRoot + d.intervals[2])};
     return notes;
 }

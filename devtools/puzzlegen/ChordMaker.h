@@ -1,5 +1,6 @@
 // Notes for a level's pieces and menu: each stage has a key, each level a chord of a
-// simple progression in that key, voiced upwards so arriving pieces climb an arpeggio.
+// simple progression in that key, voiced upwards so arriving pieces climb an arpeggio
+// that stays between C2 and C7.
 // Note names are the piano sampler's: letter, optional '#', octave digit.
 #pragma once
 
@@ -13,6 +14,9 @@ struct LevelNotes {
 
 class ChordMaker {
 public:
+    // The chords' range, in semitones above C0: C2 to C7, where a piano chord sounds full.
+    static constexpr int kLowest = 24, kHighest = 84;
+
     // key: "C", "F#", ...; levelIndex picks the progression step; pieceCount notes.
     static LevelNotes notesFor(const std::string& key, int levelIndex, int pieceCount);
     static std::string noteName(int semitoneFromC0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cctype>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "devtools/puzzlegen/ChordMaker.h"
+#include "devtools/puzzlegen/PieceColours.h"
 #include "devtools/puzzlegen/Random.h"
 #include "devtools/puzzlegen/ShapeBuilder.h"
 
@@ -34,35 +37,16 @@ CutRules rulesFrom(const Json& j) {
     r.compactness = j.value("compactness", r.compactness);
     r.preferNonPlanar = j.value("preferNonPlanar", r.preferNonPlanar);
     r.avoidStraight = j.value("avoidStraight", r.avoidStraight);
+    r.alikePairs = j.value("alikePairs", r.alikePairs);
     return r;
 }
 
-// Colours: the palette in a seeded order, each piece taking the least used colour that
-// none of its neighbours has, so touching pieces never share a colour.
-std::vector<std::string> colourPieces(const std::vector<VoxelList>& pieces, std::vector<std::string> palette,
-                                      std::uint64_t seed) {
-    SplitMix rng(seed);
-    rng.shuffle(palette);
-    std::map<Voxel, int> owner;
-    for (int p = 0; p < static_cast<int>(pieces.size()); ++p)
-        for (const Voxel& v : pieces[p]) owner[v] = p;
-    std::vector<std::string> colours(pieces.size());
-    std::map<std::string, int> used;
-    for (int p = 0; p < static_cast<int>(pieces.size()); ++p) {
-        std::set<std::string> taken;
-        for (const Voxel& v : pieces[p])
-            for (const Voxel& d : kFaceDirections) {
-                auto it = owner.find(v + d);
-                if (it != owner.end() && it->second != p && !colours[it->second].empty()) taken.insert(colours[it->second]);
-            }
-        std::string best;
-        for (const auto& c : palette)
-            if (!taken.count(c) && (best.empty() || used[c] < used[best])) best = c;
-        if (best.empty()) best = palette[p % palette.size()];
-        colours[p] = best;
-        ++used[best];
-    }
-    return colours;
+// The stated difficulty of a measured D: the last name whose lower bound D reaches.
+std::string statedDifficulty(const Json& bounds, double d) {
+    std::string name;
+    for (auto it = bounds.begin(); it != bounds.end(); ++it)
+        if (name.empty() || d >= it.value().get<double>()) name = it.key();
+    return name;
 }
 
 // Pieces bottom first, so the spawn order and the rising chord follow the build-up. The
@@ -106,8 +90,18 @@ std::string ContentBuilder::idFor(const std::string& file) {
     return id;
 }
 
-bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Json& defaults, const Json& palettes,
-                                 const std::string& key, int levelIndex, BuiltPuzzle& out, std::string& error) {
+std::map<std::string, std::string> ContentBuilder::materialColours(const Json& pieceMaterials) {
+    std::map<std::string, std::string> colours;
+    for (const auto& m : pieceMaterials.at("materials")) {
+        std::string key = m.at("key").get<std::string>();
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        colours.emplace(key, m.at("fingerColor").get<std::string>());
+    }
+    return colours;
+}
+
+bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, BuiltPuzzle& out, std::string& error) const {
+    const Json& defaults = _catalogue.at("defaults");
     out.file = entry.at("file").get<std::string>();
     VoxelList shape = ShapeBuilder::build(entry.at("shape"), error);
     if (!error.empty()) {
@@ -115,48 +109,68 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
         return false;
     }
     const std::uint64_t seed = seedFromText(entry.value("seed", 1), out.file);
-    CutRules cutRules = rulesFrom(rules);
+    CutRules base = rulesFrom(rules);
+    // "cellsPerPiece": the piece count follows from the target's size instead.
+    if (rules.contains("cellsPerPiece"))
+        base.pieces = std::max(2, static_cast<int>(std::lround(static_cast<double>(shape.size()) /
+                                                               rules["cellsPerPiece"].get<double>())));
     // Sizes not given follow from the cells per piece: half to one and a half times it.
-    const double share = static_cast<double>(shape.size()) / std::max(1, cutRules.pieces);
-    if (!rules.contains("minSize")) cutRules.minSize = std::max(2, static_cast<int>(share * 0.5));
-    if (!rules.contains("maxSize")) cutRules.maxSize = std::max(cutRules.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
-    // "solutions": "few" (harder stages) or "many" (the first, forgiving ones): of the best
-    // few cuts, the one the search finds hardest or easiest. The search counts nodes, not
-    // time, so the choice is reproducible; a cut that runs out of nodes is never taken.
-    const std::string goal = rules.value("solutions", std::string());
-    std::vector<CutResult> choices;
-    if (goal == "few" || goal == "many")
-        choices = PieceCutter::candidates(shape, cutRules, seed, rules.value("choices", 4));
-    if (choices.empty()) {
-        out.cut = PieceCutter::cut(shape, cutRules, seed);
-        bottomFirst(out.cut.pieces);
-        out.measure = DifficultyMeasure::measure(shape, out.cut.pieces);
-    } else {
-        bool first = true;
-        for (CutResult& c : choices) {
-            bottomFirst(c.pieces);
-            const PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces);
-            const bool better = (m.complete && !out.measure.complete) ||
-                                (m.complete == out.measure.complete &&
-                                 (goal == "few" ? m.nodes > out.measure.nodes : m.nodes < out.measure.nodes));
-            if (first || better) {
-                out.measure = m;
-                out.cut = std::move(c);
-                first = false;
+    auto rulesFor = [&](int pieces) {
+        CutRules r = base;
+        r.pieces = pieces;
+        const double share = static_cast<double>(shape.size()) / std::max(1, pieces);
+        if (!rules.contains("minSize")) r.minSize = std::max(2, static_cast<int>(share * 0.5));
+        if (!rules.contains("maxSize")) r.maxSize = std::max(r.minSize + 1, static_cast<int>(share * 1.5 + 0.999));
+        return r;
+    };
+    bool found = false;
+    if (rules.contains("aim")) {
+        // "aim": the D the level aims at. Of the best few cuts for "pieces" and for up to
+        // "piecesSpread" more, the one whose D comes closest. The search stops at three
+        // times the nodes aimed at, so a far harder cut costs little and is never taken;
+        // more pieces only make it harder, so once every cut of a count is out of reach, or
+        // one is within a quarter of the aim, larger counts are not tried. Nodes, not time,
+        // so every machine chooses alike.
+        const double target = rules["aim"].get<double>();
+        const auto budget = std::max<std::uint64_t>(256, static_cast<std::uint64_t>(std::exp2(target + 1.5)));
+        auto close = [&] { return found && std::abs(out.measure.difficulty() - target) <= 0.25; };
+        for (int n = base.pieces; n <= base.pieces + rules.value("piecesSpread", 0) && !close(); ++n) {
+            auto cuts = PieceCutter::candidates(shape, rulesFor(n), seedFromText(seed, std::to_string(n)),
+                                                rules.value("choices", 4));
+            bool inReach = cuts.empty();
+            for (CutResult& c : cuts) {
+                bottomFirst(c.pieces);
+                PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces, budget);
+                if (!m.complete) continue;
+                inReach = true;
+                if (!found || std::abs(m.difficulty() - target) < std::abs(out.measure.difficulty() - target)) {
+                    out.measure = std::move(m);
+                    out.cut = std::move(c);
+                    found = true;
+                }
             }
+            if (!inReach) break;
         }
     }
+    if (!found) {
+        out.cut = PieceCutter::cut(shape, rulesFor(base.pieces), seed);
+        if (out.cut.problem.empty() && rules.contains("aim")) out.cut.problem = "no cut within the search's reach";
+        bottomFirst(out.cut.pieces);
+        out.measure = DifficultyMeasure::measure(shape, out.cut.pieces);
+    }
     if (!out.cut.problem.empty()) {
+        const CutRules r = rulesFor(base.pieces);
         std::string sizes;
         for (const auto& p : out.cut.pieces) sizes += " " + std::to_string(p.size());
         error = out.file + ": " + out.cut.problem + " (" + std::to_string(shape.size()) + " cells, sizes" + sizes +
-                ", allowed " + std::to_string(cutRules.minSize) + "-" + std::to_string(cutRules.maxSize) + ")";
+                ", allowed " + std::to_string(r.minSize) + "-" + std::to_string(r.maxSize) + ")";
         return false;
     }
     PuzzleDocument& d = out.document;
     d.name = entry.value("name", out.file);
     d.id = entry.value("id", idFor(out.file));
-    d.difficulty = entry.value("difficulty", std::string("easy"));
+    d.difficulty = entry.contains("difficulty") ? entry["difficulty"].get<std::string>()
+                                                : statedDifficulty(defaults.at("stated"), out.measure.difficulty());
     d.created = entry.value("created", defaults.value("created", std::string("2024-05-01 10:00 AM")));
     d.author = entry.value("author", defaults.value("author", std::string("Tessorin")));
     d.grid = shape;
@@ -166,25 +180,32 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, const Jso
 
     const std::string paletteName = entry.value("palette", defaults.value("palette", std::string("bright")));
     std::vector<std::string> palette;
-    for (const auto& c : palettes.at(paletteName)) palette.push_back(c.get<std::string>());
-    const auto colours = colourPieces(out.cut.pieces, palette, seed ^ 0xC0105ull);
+    for (const auto& c : _catalogue.at("palettes").at(paletteName)) palette.push_back(c.get<std::string>());
     std::vector<std::string> materials;
     if (entry.contains("materials"))
         for (const auto& m : entry["materials"]) materials.push_back(m.get<std::string>());
+    const auto looks = PieceColours::assign(out.cut.pieces, palette, materials, _materialColours, seed ^ 0xC0105ull, error);
+    if (looks.empty()) {
+        error = out.file + ": " + error;
+        return false;
+    }
 
-    const LevelNotes notes = ChordMaker::notesFor(key, levelIndex, static_cast<int>(out.cut.pieces.size()));
-    out.chord = notes.chord;
-    out.menuNotes = notes.menuNotes;
     for (std::size_t p = 0; p < out.cut.pieces.size(); ++p) {
         GeneratedPiece piece;
         piece.segments = out.cut.pieces[p];
-        piece.color = colours[p];
-        if (!materials.empty()) piece.material = materials[p % materials.size()];
+        piece.color = looks[p].color;
+        piece.material = looks[p].material;
         piece.bevelled = entry.value("bevelled", defaults.value("bevelled", true));
-        piece.note = notes.chord[p];
         d.pieces.push_back(std::move(piece));
     }
     return true;
+}
+
+void ContentBuilder::setNotes(BuiltPuzzle& p, const std::string& key, int levelIndex) {
+    const LevelNotes notes = ChordMaker::notesFor(key, levelIndex, static_cast<int>(p.document.pieces.size()));
+    p.chord = notes.chord;
+    p.menuNotes = notes.menuNotes;
+    for (std::size_t i = 0; i < p.document.pieces.size(); ++i) p.document.pieces[i].note = notes.chord[i];
 }
 
 const BuiltPuzzle* ContentBuilder::find(const std::string& file) const {
@@ -197,12 +218,11 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     _puzzles.clear();
     _complete = only.empty();
     const Json& defaults = _catalogue.at("defaults");
-    const Json& palettes = _catalogue.at("palettes");
     struct Job {
         const Json* entry;
         Json rules;
         std::string key;
-        int levelIndex;
+        std::size_t set, stage;  // the built-ins: past the last set
         BuiltPuzzle built;
         std::string error;
         bool ok = false;
@@ -210,7 +230,7 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     std::vector<Job> jobs;
     std::set<std::string> files;
     bool ok = true;
-    auto add = [&](const Json& entry, Json rules, std::string key, int levelIndex) {
+    auto add = [&](const Json& entry, Json rules, std::string key, std::size_t set, std::size_t stage) {
         const std::string file = entry.at("file").get<std::string>();
         if (!only.empty() && file.find(only) == std::string::npos) return;
         if (!files.insert(file).second) {
@@ -218,27 +238,36 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
             ok = false;
             return;
         }
-        jobs.push_back({&entry, std::move(rules), std::move(key), levelIndex, {}, {}, false});
+        jobs.push_back({&entry, std::move(rules), std::move(key), set, stage, {}, {}, false});
     };
     const Json baseRules = defaults.value("rules", Json::object());
-    for (const auto& set : _catalogue.at("sets"))
-        for (const auto& stage : set.at("stages")) {
+    const Json& sets = _catalogue.at("sets");
+    for (std::size_t si = 0; si < sets.size(); ++si)
+        for (std::size_t ti = 0; ti < sets[si].at("stages").size(); ++ti) {
+            const Json& stage = sets[si]["stages"][ti];
             const Json stageRules = merged(baseRules, stage.value("rules", Json::object()));
             const int levelCount = static_cast<int>(stage.at("levels").size());
             int levelIndex = 0;
             for (const auto& level : stage.at("levels")) {
                 Json rules = stageRules;
-                // Piece counts rise through a stage from "piecesFrom" to "piecesTo".
+                // Piece counts rise through a stage from "piecesFrom" to "piecesTo", the D aimed
+                // at from "aimFrom" to "aimTo".
                 if (rules.contains("piecesFrom") && rules.contains("piecesTo")) {
                     const int from = rules["piecesFrom"], to = rules["piecesTo"];
                     rules["pieces"] = from + (levelCount > 1 ? ((to - from) * levelIndex * 2 + (levelCount - 1)) / (2 * (levelCount - 1)) : 0);
                 }
-                add(level, merged(rules, level.value("rules", Json::object())), stage.value("key", std::string("C")),
-                    levelIndex++);
+                if (rules.contains("aimFrom") && rules.contains("aimTo")) {
+                    const double from = rules["aimFrom"], to = rules["aimTo"];
+                    rules["aim"] = from + (levelCount > 1 ? (to - from) * levelIndex / (levelCount - 1) : 0.0);
+                }
+                add(level, merged(rules, level.value("rules", Json::object())), stage.value("key", std::string("C")), si,
+                    ti);
+                ++levelIndex;
             }
         }
     for (const auto& entry : _catalogue.at("builtins"))
-        add(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")), 0);
+        add(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")),
+            sets.size(), 0);
 
     // Puzzles do not depend on each other, so they are cut and measured side by side; the
     // results keep the catalogue's order, so the output is the same with any thread count.
@@ -246,7 +275,7 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& j = jobs[i];
-            j.ok = buildPuzzle(*j.entry, j.rules, defaults, palettes, j.key, j.levelIndex, j.built, j.error);
+            j.ok = buildPuzzle(*j.entry, j.rules, j.built, j.error);
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -254,6 +283,29 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+
+    // A stage is played from its easiest level up: its levels in the order of their D (the
+    // catalogue's order among equals), and each takes the chord of its place.
+    _order.assign(sets.size() + 1, {});
+    for (std::size_t si = 0; si < sets.size(); ++si) _order[si].resize(sets[si].at("stages").size());
+    _order.back().resize(1);
+    std::map<std::string, Job*> byFile;
+    for (Job& j : jobs) {
+        if (!j.ok) continue;
+        byFile[j.built.file] = &j;
+        _order[j.set][j.stage].push_back(j.built.file);
+    }
+    for (std::size_t si = 0; si < _order.size(); ++si)
+        for (auto& files : _order[si]) {
+            if (si < sets.size())
+                std::stable_sort(files.begin(), files.end(), [&](const std::string& a, const std::string& b) {
+                    return byFile[a]->built.measure.nodes < byFile[b]->built.measure.nodes;
+                });
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                Job& j = *byFile[files[i]];
+                setNotes(j.built, j.key, si < sets.size() ? static_cast<int>(i) : 0);
+            }
+        }
 
     for (Job& j : jobs) {
         if (!j.ok) {
@@ -297,21 +349,22 @@ std::string ContentBuilder::generationReport() const {
     const char* header =
         "| level | puzzle | cells | pieces | largest piece | placements | solutions | search nodes | D | stated |\n"
         "|---|---|---|---|---|---|---|---|---|---|\n";
-    for (const auto& set : _catalogue.at("sets")) {
-        t << "\n## " << set.at("name").get<std::string>() << " (" << set.at("file").get<std::string>() << ")\n";
-        int stageNumber = 0;
-        for (const auto& stage : set.at("stages")) {
-            t << "\n### " << ++stageNumber << ". " << stage.at("name").get<std::string>() << ", opens at "
+    const Json& sets = _catalogue.at("sets");
+    for (std::size_t si = 0; si < sets.size(); ++si) {
+        t << "\n## " << sets[si].at("name").get<std::string>() << " (" << sets[si].at("file").get<std::string>() << ")\n";
+        for (std::size_t ti = 0; ti < sets[si].at("stages").size(); ++ti) {
+            const Json& stage = sets[si]["stages"][ti];
+            t << "\n### " << ti + 1 << ". " << stage.at("name").get<std::string>() << ", opens at "
               << stage.at("unlock").get<int>() << " solved\n\n" << header;
             int levelNumber = 0;
-            for (const auto& level : stage.at("levels"))
-                if (const BuiltPuzzle* p = find(level.at("file").get<std::string>())) row(++levelNumber, *p);
+            for (const std::string& file : playOrder(si, ti))
+                if (const BuiltPuzzle* p = find(file)) row(++levelNumber, *p);
         }
     }
     t << "\n## Built-in puzzles\n\n" << header;
     int number = 0;
-    for (const auto& entry : _catalogue.at("builtins"))
-        if (const BuiltPuzzle* p = find(entry.at("file").get<std::string>())) row(++number, *p);
+    for (const std::string& file : playOrder(sets.size(), 0))
+        if (const BuiltPuzzle* p = find(file)) row(++number, *p);
     return t.str();
 }
 
@@ -322,7 +375,9 @@ bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream&
         report << "partial build: stage sets and chords left as they are\n";
         return true;
     }
-    for (const auto& set : _catalogue.at("sets")) {
+    const Json& sets = _catalogue.at("sets");
+    for (std::size_t setIndex = 0; setIndex < sets.size(); ++setIndex) {
+        const Json& set = sets[setIndex];
         Json doc = Json::object();
         Json meta = Json::object();
         meta["name"] = set.at("name");
@@ -362,14 +417,14 @@ bool ContentBuilder::write(const std::filesystem::path& resources, std::ostream&
             Json levels = Json::array();
             Json chordLevels = Json::array();
             int levelNumber = 0;
-            for (const auto& level : stage.at("levels")) {
-                const std::string file = level.at("file").get<std::string>();
+            const auto& order = playOrder(setIndex, static_cast<std::size_t>(stageNumber - 1));
+            if (order.size() != stage.at("levels").size()) {
+                report << "a level of " << stage.at("name").get<std::string>() << " was not built\n";
+                return false;
+            }
+            for (const std::string& file : order) {
                 levels.push_back(file);
                 const BuiltPuzzle* built = find(file);
-                if (!built) {
-                    report << "missing built puzzle " << file << "\n";
-                    return false;
-                }
                 Json cl = Json::object();
                 cl["level"] = std::to_string(++levelNumber);
                 cl["chord"] = built->chord;

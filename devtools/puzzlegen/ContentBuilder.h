@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ struct BuiltPuzzle {
 
 class ContentBuilder {
 public:
-    explicit ContentBuilder(nlohmann::ordered_json catalogue) : _catalogue(std::move(catalogue)) {}
+    // `materialColours`: each material key (lower case) with the colour it gives a piece.
+    ContentBuilder(nlohmann::ordered_json catalogue, std::map<std::string, std::string> materialColours)
+        : _catalogue(std::move(catalogue)), _materialColours(std::move(materialColours)) {}
+
+    // The key and colour of each entry of the packaged piece material catalogue.
+    static std::map<std::string, std::string> materialColours(const nlohmann::ordered_json& pieceMaterials);
 
     // Builds and measures every puzzle (or those whose file name contains `only`). False
     // when a puzzle cannot be built; the report says which.
@@ -37,21 +43,27 @@ public:
     bool write(const std::filesystem::path& resources, std::ostream& report) const;
 
     const std::vector<BuiltPuzzle>& puzzles() const { return _puzzles; }
+    // The built puzzles of a stage (set index, stage index) in play order: easiest first.
+    // The built-ins are the stage 0 of the set past the last.
+    const std::vector<std::string>& playOrder(std::size_t set, std::size_t stage) const { return _order.at(set).at(stage); }
     // The generation report (resources/GenerationReport.md): per stage, each level's size,
     // pieces, largest piece, placements, solutions, search nodes, D and stated difficulty.
     std::string generationReport() const;
 
-    // One puzzle from its catalogue entry; `rules` are the merged cut rules as JSON.
-    static bool buildPuzzle(const nlohmann::ordered_json& entry, const nlohmann::ordered_json& rules,
-                            const nlohmann::ordered_json& defaults, const nlohmann::ordered_json& palettes,
-                            const std::string& key, int levelIndex, BuiltPuzzle& out, std::string& error);
     // A stable 16-character id of capitals and digits for a resource name.
     static std::string idFor(const std::string& file);
 
 private:
     nlohmann::ordered_json _catalogue;
+    std::map<std::string, std::string> _materialColours;
     std::vector<BuiltPuzzle> _puzzles;
+    std::vector<std::vector<std::vector<std::string>>> _order;  // [set][stage]: files in play order; last: built-ins
     bool _complete = false;
 
     const BuiltPuzzle* find(const std::string& file) const;
+    // One puzzle from its catalogue entry; `rules` are the merged cut rules as JSON.
+    bool buildPuzzle(const nlohmann::ordered_json& entry, const nlohmann::ordered_json& rules, BuiltPuzzle& out,
+                     std::string& error) const;
+    // The chord and menu notes of the level at `levelIndex` of a stage in `key`.
+    static void setNotes(BuiltPuzzle& puzzle, const std::string& key, int levelIndex);
 };

@@ -230,12 +230,14 @@ double PieceCutter::score(const std::vector<VoxelList>& pieces, const CutRules& 
             problem = "a piece has too many open faces";
             s += 10000;
         }
-        if (!forms.insert(canonicalForm(p)).second) s += 40;  // two alike pieces
+        if (rules.alikePairs == 0 && !forms.insert(canonicalForm(p)).second) s += 40;  // two alike pieces
         if (rules.avoidStraight && size > 2 && isStraight(p)) s += 25;
         if (rules.preferNonPlanar && size > 3 && isPlanar(p)) s += 12;
         s += (size - mean) * (size - mean);
     }
     s += 60.0 * small;
+    // Identical and mirror-image pieces can be swapped or confused: harder to place.
+    if (rules.alikePairs > 0) s += 30.0 * std::max(0, rules.alikePairs - alikePairCount(pieces));
     if (static_cast<int>(pieces.size()) != rules.pieces) {
         // The sizes or the separate parts of the shape ask for another number of pieces.
         problem = "the shape needs " + std::to_string(pieces.size()) + " pieces for these sizes, not " +

@@ -18,6 +18,7 @@ struct CutRules {
     double compactness = 0.5;    // 0: branchy pieces, 1: blocky pieces
     bool preferNonPlanar = false;  // favour pieces that are not flat (harder to read)
     bool avoidStraight = true;   // straight bars are too easy to place
+    int alikePairs = 0;          // wanted pairs of identical or mirror-image pieces (0: alike pieces are avoided)
 };
 
 struct CutResult {

@@ -99,6 +99,20 @@ VoxelList canonicalForm(const VoxelList& voxels) {
     return best;
 }
 
+int alikePairCount(const std::vector<VoxelList>& pieces) {
+    std::vector<VoxelList> forms, mirrors;
+    for (const VoxelList& p : pieces) {
+        VoxelList mirror = p;
+        for (Voxel& v : mirror) v.x = -v.x;
+        forms.push_back(canonicalForm(p));
+        mirrors.push_back(canonicalForm(mirror));
+    }
+    int pairs = 0;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        for (std::size_t j = i + 1; j < forms.size(); ++j) pairs += forms[i] == forms[j] || mirrors[i] == forms[j];
+    return pairs;
+}
+
 bool isPlanar(const VoxelList& voxels) {
     bool sameX = true, sameY = true, sameZ = true;
     for (const Voxel& v : voxels) {

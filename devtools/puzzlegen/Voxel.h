@@ -34,6 +34,8 @@ const std::array<std::array<int, 9>, 24>& cubeRotations();
 Voxel rotate(const std::array<int, 9>& m, const Voxel& v);
 // A form of the voxel set that is equal for every rotated or moved copy of it.
 VoxelList canonicalForm(const VoxelList& voxels);
+// Pairs of pieces that are the same or mirror images of each other, up to rotation.
+int alikePairCount(const std::vector<VoxelList>& pieces);
 // True when all voxels lie in one axis-aligned plane.
 bool isPlanar(const VoxelList& voxels);
 // True when all voxels lie on one axis-aligned line.

@@ -339,7 +339,7 @@ TEST_F(SetupTest, APuzzleAddedToAnOpenedStageIsUnlockedAtStartUp) {
     ProgressData old{"2.0.0",
                      {{"stage0",
                        "Unlocked",
-                       {{"SZZ8DNRENOGG7C9W", "v1_01_cube", "Completed", 5, 5},
+                       {{"SZZ8DNRENOGG7C9W", "v1_01_letter_l", "Completed", 5, 5},
                         {"XTBTIIWFCCOKQ380", "v1_01_steps", "Completed", 5, 5}}}},
                      {}};
     ASSERT_TRUE(BinarySaver::Save(old, (saves / "0_oculus_full.save").string()));
@@ -347,10 +347,10 @@ TEST_F(SetupTest, APuzzleAddedToAnOpenedStageIsUnlockedAtStartUp) {
     engine::log::Capture quiet;
     StartupWorld game([](::Setup& s) {
         s.dataSet.stageSet = R"({"meta":{"name":"TessorinFull"},"stages":[{"meta":{"name":"One"},
-            "levels":["v1_01_cube","v1_01_steps","v1_01_letter_l"]}]})";
+            "levels":["v1_01_letter_l","v1_01_steps","v1_01_duck"]}]})";
     });
     std::shared_ptr<Tessorin::Level> added;
-    ASSERT_TRUE(game.state().mainStageSet->TryGetLevel(std::string("UCVV07D1YI8DNUPI"), added));
+    ASSERT_TRUE(game.state().mainStageSet->TryGetLevel(std::string("WYQJOHV9ZMBQTBCW"), added));
     EXPECT_EQ(added->progress(), Progress::Unlocked);
     EXPECT_EQ(game.state().mainStageSet->CompletedConsecutiveLevels(), 2);
 }

@@ -1,4 +1,5 @@
-// The golden picture: four pieces of a packaged puzzle and the outline of its target
+// The golden picture: four pieces of a puzzle (a copy of an early packaged one, kept beside
+// the picture so new content does not move it) and the outline of its target
 // shape, lit, from a fixed camera at 320 x 240, drawn off-screen and compared with the
 // committed PNG beside this test: each channel within 8/255 on at least 99.5 % of the
 // pixels. A failing run writes what it drew beside the test binary. To make a new golden
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Transform.h"
 #include "engine/io/AtomicFile.h"
@@ -14,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Light.h"
-#include "puzzle/Loading.h"
+#include "engine/io/Json.h"
 #include "puzzle/PuzzleParser.h"
 #include "puzzle/PuzzlePicture.h"
 #include "tests/render_gl/OffscreenGl.h"
@@ -24,6 +26,7 @@ using namespace engine;
 namespace {
 
 const std::filesystem::path kGolden = std::filesystem::path(TESS_SOURCE_DIR) / "tests/render_gl/golden/bird_four_pieces.png";
+const std::filesystem::path kPuzzle = std::filesystem::path(TESS_SOURCE_DIR) / "tests/render_gl/golden/v1_04_bird.json";
 
 // Share of the pixels whose every channel is within `tolerance` of the other picture's.
 double shareWithin(const Image& a, const Image& b, int tolerance) {
@@ -44,7 +47,9 @@ using GoldenImage = OffscreenGl;
 TEST_F(GoldenImage, FourBirdPiecesAndTheGridOutlineMatchTheCommittedPicture) {
     std::shared_ptr<Tessorin::Level> level;
     Tessorin::PuzzleParser_1 parser;
-    ASSERT_TRUE(parser.LevelFromJson(Loading::LoadPuzzleJsonIntoString("v1_04_bird"), level));
+    std::ifstream in(kPuzzle);
+    ASSERT_TRUE(in) << "missing fixture " << kPuzzle;
+    ASSERT_TRUE(parser.LevelFromJson(engine::Json::parse(in), level));
     Tessorin::PuzzlePicture::Build(world, *level, 4);
 
     auto& sun = world.createObject("sun").addComponent<Light>();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 
 #include "devtools/puzzlegen/ChordMaker.h"
 #include "devtools/puzzlegen/ContentBuilder.h"
+#include "devtools/puzzlegen/PieceColours.h"
 #include "devtools/puzzlegen/PieceCutter.h"
 #include "devtools/puzzlegen/ShapeBuilder.h"
 #include "devtools/puzzlegen/DifficultyMeasure.h"
@@ -148,17 +150,24 @@ TEST(ChordMaker, ChordsClimbOnePieceAtATimeWithPianoNoteNames) {
         EXPECT_EQ(notes.menuNotes.size(), 3u);
     }
     EXPECT_EQ(ChordMaker::notesFor("C", 0, 3).chord, (std::vector<std::string>{"C3", "E3", "G3"}));
-    EXPECT_EQ(ChordMaker::notesFor("C", 0, 7).chord, (std::vector<std::string>{"C3", "E3", "G3", "B3", "D4", "C5", "E5"}));
+    EXPECT_EQ(ChordMaker::notesFor("C", 0, 7).chord, (std::vector<std::string>{"C3", "E3", "G3", "B3", "C4", "D4", "E4"}));
 }
 
-Json catalogue() {
-    std::ifstream in(std::filesystem::path(TESS_SOURCE_DIR) / "devtools/puzzlegen/catalogue.json");
+Json sourceJson(const char* path) {
+    std::ifstream in(std::filesystem::path(TESS_SOURCE_DIR) / path);
     return Json::parse(in, nullptr, true, true);
 }
 
+const std::map<std::string, std::string>& materialColours() {
+    static const auto colours = ContentBuilder::materialColours(sourceJson("resources/PieceMaterials/PieceMaterials.json"));
+    return colours;
+}
+
+ContentBuilder catalogueBuilder() { return {sourceJson("devtools/puzzlegen/catalogue.json"), materialColours()}; }
+
 // The whole catalogue, built once for every test that reads what it makes.
 struct Built {
-    ContentBuilder builder{catalogue()};
+    ContentBuilder builder = catalogueBuilder();
     std::ostringstream report;
     bool ok = builder.build("", report);
 };
@@ -188,10 +197,148 @@ TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
     std::cout << built().builder.generationReport();
 }
 
+// The built puzzles of a stage in play order.
+std::vector<const BuiltPuzzle*> stageLevels(std::size_t set, std::size_t stage) {
+    std::vector<const BuiltPuzzle*> levels;
+    for (const std::string& file : built().builder.playOrder(set, stage))
+        for (const BuiltPuzzle& p : built().builder.puzzles())
+            if (p.file == file) levels.push_back(&p);
+    return levels;
+}
+
+int statedRank(const std::string& difficulty) {
+    const std::vector<std::string> names{"easy", "normal", "hard", "expert", "master"};
+    return static_cast<int>(std::find(names.begin(), names.end(), difficulty) - names.begin());
+}
+
+TEST(Catalogue, EachStageRisesInASawToothAndTheSecondVolumeStartsAndEndsHigher) {
+    ASSERT_TRUE(built().ok) << built().report.str();
+    const Json sets = sourceJson("devtools/puzzlegen/catalogue.json").at("sets");
+    std::map<std::string, std::vector<double>> volumeD;
+    for (std::size_t si = 0; si < sets.size(); ++si) {
+        SCOPED_TRACE(sets[si].at("file").get<std::string>());
+        double previousPeak = 0;
+        int levelsBefore = 0;
+        for (std::size_t ti = 0; ti < sets[si].at("stages").size(); ++ti) {
+            SCOPED_TRACE("stage " + std::to_string(ti + 1));
+            const auto levels = stageLevels(si, ti);
+            ASSERT_FALSE(levels.empty());
+            for (std::size_t l = 1; l < levels.size(); ++l) {
+                EXPECT_GE(levels[l]->measure.difficulty(), levels[l - 1]->measure.difficulty()) << levels[l]->file;
+                EXPECT_GE(statedRank(levels[l]->document.difficulty), statedRank(levels[l - 1]->document.difficulty))
+                    << levels[l]->file << " is stated easier than " << levels[l - 1]->file;
+            }
+            for (const BuiltPuzzle* p : levels) {
+                EXPECT_TRUE(p->measure.complete) << p->file;
+                volumeD[sets[si]["file"]].push_back(p->measure.difficulty());
+            }
+            // A breather after each peak, then higher than before.
+            const double open = levels.front()->measure.difficulty(), peak = levels.back()->measure.difficulty();
+            if (ti > 0) {
+                EXPECT_LE(open, 0.9 * previousPeak) << levels.front()->file;
+                EXPECT_GT(peak, previousPeak) << levels.back()->file;
+            }
+            previousPeak = peak;
+            // Both volumes open a stage while two or three earlier levels are still unsolved.
+            const std::string file = sets[si]["file"];
+            const int unlock = sets[si]["stages"][ti].at("unlock");
+            if (ti > 0 && (file == "MainStageSet" || file == "VolumeTwo")) {
+                EXPECT_GE(levelsBefore - unlock, 2);
+                EXPECT_LE(levelsBefore - unlock, 3);
+            }
+            levelsBefore += static_cast<int>(levels.size());
+        }
+    }
+    // The campaign starts with a warm-up of three pieces.
+    EXPECT_EQ(stageLevels(0, 0).front()->document.pieces.size(), 3u);
+    std::vector<double> one = volumeD["MainStageSet"];
+    const std::vector<double>& two = volumeD["VolumeTwo"];
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    const double finale = one.back();
+    std::nth_element(one.begin(), one.begin() + one.size() / 2, one.end());
+    EXPECT_GT(two.front(), one[one.size() / 2]) << "the second volume starts above the first one's middle";
+    EXPECT_GT(two.back(), finale) << "the second volume ends above the first one's finale";
+}
+
+// Semitones above C0 of a piano note name such as "F#3".
+int pitchOf(const std::string& note) {
+    static const std::map<char, int> letters{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    return letters.at(note.front()) + (note.find('#') != std::string::npos) + 12 * (note.back() - '0');
+}
+
+TEST(Catalogue, ChordsClimbWithoutAJumpBetweenC2AndC7) {
+    ASSERT_TRUE(built().ok) << built().report.str();
+    for (const BuiltPuzzle& p : built().builder.puzzles()) {
+        SCOPED_TRACE(p.file);
+        int previous = -1;
+        for (const std::string& note : p.chord) {
+            const int pitch = pitchOf(note);
+            EXPECT_GE(pitch, pitchOf("C2")) << note;
+            EXPECT_LE(pitch, pitchOf("C7")) << note;
+            EXPECT_GT(pitch, previous) << note << " does not rise";
+            // Rising to the top note by chord tones, never skipping an octave of them.
+            if (previous >= 0) {
+                EXPECT_LE(pitch - previous, 5) << note;
+            }
+            previous = pitch;
+        }
+        for (const std::string& note : p.menuNotes) {
+            EXPECT_GE(pitchOf(note), pitchOf("C2")) << note;
+            EXPECT_LE(pitchOf(note), pitchOf("C7")) << note;
+        }
+    }
+}
+
+TEST(PieceColours, LabDistanceAndTouchingPieces) {
+    EXPECT_NEAR(PieceColours::distance("FFFFFF", "000000"), 100.0, 0.01);
+    EXPECT_NEAR(PieceColours::distance("FF0000", "FF0000"), 0.0, 1e-9);
+    // Pure red against pure green, a known pair of the CIE76 formula.
+    EXPECT_NEAR(PieceColours::distance("FF0000", "00FF00"), 170.6, 0.2);
+    // Two bars side by side touch; a third one apart does not.
+    const std::vector<VoxelList> pieces{{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}, {{3, 0, 0}, {4, 0, 0}}};
+    EXPECT_EQ(PieceColours::touching(pieces), (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
+TEST(PieceColours, MaterialsGoOnlyWherePiecesStillDiffer) {
+    // Three bars in a row, all asking for marble: the middle one touches both others, so
+    // only the outer two can be marble and the middle one takes a palette colour.
+    const std::vector<VoxelList> pieces{{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}, {{0, 2, 0}, {1, 2, 0}}};
+    std::string error;
+    const auto looks = PieceColours::assign(pieces, {"ECE8E0", "3FA7D6"}, {"marble"}, {{"marble", "ECE8E1"}}, 1, error);
+    ASSERT_EQ(looks.size(), 3u) << error;
+    EXPECT_EQ(looks[0].material, "marble");
+    EXPECT_EQ(looks[0].color, "ECE8E1");
+    EXPECT_EQ(looks[1].material, "");
+    EXPECT_EQ(looks[1].color, "3FA7D6") << "the near-marble palette colour is as flat as marble";
+    EXPECT_EQ(looks[2].material, "marble");
+    // Two touching pieces and one colour to give: no way to tell them apart.
+    EXPECT_TRUE(PieceColours::assign(pieces, {"3FA7D6"}, {}, {}, 1, error).empty());
+    EXPECT_NE(error, "");
+}
+
+TEST(Catalogue, TouchingPiecesDifferInColourAndNoPuzzleIsOneColour) {
+    ASSERT_TRUE(built().ok) << built().report.str();
+    for (const BuiltPuzzle& p : built().builder.puzzles()) {
+        SCOPED_TRACE(p.file);
+        // What the game shows: a material's colour in place of the piece's own.
+        std::vector<std::string> shown;
+        std::vector<VoxelList> pieces;
+        for (const GeneratedPiece& piece : p.document.pieces) {
+            shown.push_back(piece.material.empty() ? piece.color : materialColours().at(piece.material));
+            pieces.push_back(piece.segments);
+        }
+        for (const auto& [a, b] : PieceColours::touching(pieces))
+            EXPECT_GE(PieceColours::distance(shown[a], shown[b]), PieceColours::kMinDistance)
+                << "pieces " << a << " and " << b << ": " << shown[a] << " and " << shown[b];
+        EXPECT_GT(std::set<std::string>(shown.begin(), shown.end()).size(), 1u);
+    }
+}
+
 TEST(Catalogue, WritingWhereNoFolderCanBeMadeFailsAndNamesThePlace) {
-    ContentBuilder builder(catalogue());
+    ContentBuilder builder = catalogueBuilder();
     std::ostringstream report;
-    ASSERT_TRUE(builder.build("v1_01_cube", report)) << report.str();
+    ASSERT_TRUE(builder.build("v1_01_letter_l", report)) << report.str();
     // A file stands where the resource folder should be.
     const std::filesystem::path blocked = scratch("tessorin_content_blocked");
     std::filesystem::remove_all(blocked);
