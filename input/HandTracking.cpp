@@ -3,12 +3,25 @@
 #include <stdexcept>
 
 #include "engine/core/Transform.h"
-
-engine::Ref<HandTracking> HandTracking::_instance;
+#include "engine/core/World.h"
 
 namespace {
 const BoneMap kNoBones{};
+struct SharedHandTracking {
+    engine::Ref<HandTracking> instance;
+};
 }  // namespace
+
+HandTracking* HandTracking::I() {
+    engine::World* world = engine::World::currentOrNull();
+    const SharedHandTracking* shared = world ? world->services().find<SharedHandTracking>() : nullptr;
+    return shared ? shared->instance.get() : nullptr;
+}
+
+void HandTracking::onCreated() {
+    SharedHandTracking& shared = world().services().get<SharedHandTracking>();
+    if (!shared.instance) shared.instance = this;
+}
 
 const BoneMap& HandTracking::GetBones(Hand hand) const { return Data() ? Data()->GetBones(hand) : kNoBones; }
 

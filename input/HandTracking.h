@@ -1,7 +1,8 @@
 // The hand-tracking facade every reader of the tracked hands goes through: it forwards
 // each query to the scene's data provider, measures fingertip distances to the thumb,
 // and announces hand tracking turning on or off, in its frame step (OnActiveChanged) and
-// in its after-frame step (OnActiveChangedLate). The first one created is the shared one.
+// in its after-frame step (OnActiveChangedLate). The first one created is the world's
+// shared one, kept in the world's context.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -10,7 +11,8 @@
 
 class HandTracking : public HandDataProvider {
 public:
-    static HandTracking* I() { return _instance.get(); }
+    // The world's shared facade; null before one is created (or without a world).
+    static HandTracking* I();
 
     engine::Event<bool> OnActiveChanged, OnActiveChangedLate;
     engine::Ref<HandDataProvider> _handDataOvr;  // scene setting
@@ -40,9 +42,7 @@ public:
     HandDataProvider* GetData() const { return _handDataOvr.get(); }
 
 protected:
-    void onCreated() override {
-        if (!_instance) _instance = this;
-    }
+    void onCreated() override;
     void onFrame() override;
     void onAfterFrame() override;
 
@@ -51,5 +51,4 @@ private:
 
     bool _isActive = false;
     bool _isActiveLate = false;
-    static engine::Ref<HandTracking> _instance;
 };

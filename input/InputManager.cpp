@@ -3,13 +3,25 @@
 #include "core/headset/VrUtils.h"
 #include "core/state/ScriptDefine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace Tessorin {
 
-engine::Ref<InputManager> InputManager::_instance;
+namespace {
+struct SharedInputManager {
+    engine::Ref<InputManager> instance;
+};
+}  // namespace
+
+InputManager* InputManager::I() {
+    engine::World* world = engine::World::currentOrNull();
+    const SharedInputManager* shared = world ? world->services().find<SharedInputManager>() : nullptr;
+    return shared ? shared->instance.get() : nullptr;
+}
 
 void InputManager::Setup() {
-    if (!_instance) _instance = this;
+    SharedInputManager& shared = world().services().get<SharedInputManager>();
+    if (!shared.instance) shared.instance = this;
     if (engine::SceneObject* loader = _steamVrActionSetLoader.get()) loader->setActive(false);
     GetInput();
     SetupableBehaviour::Setup();

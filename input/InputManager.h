@@ -1,7 +1,7 @@
 // The per-hand input facade: every button and axis the game reads goes through here to
 // the source of the runtime in use (the mock source in the desktop mock build). Each
 // query picks the source afresh and enables it, so its frame steps run from then on.
-// Shared as InputManager::I once set up.
+// The first one set up is the world's shared InputManager::I (per run, in the world's context).
 #pragma once
 
 #include "core/framework/SetupableBehaviour.h"
@@ -18,7 +18,8 @@ namespace Tessorin {
 
 class InputManager : public SetupableBehaviour {
 public:
-    static InputManager* I() { return _instance.get(); }
+    // The world's shared facade; null before one is set up (or without a world).
+    static InputManager* I();
 
     // Scene settings: one source per runtime.
     engine::Ref<OculusHandInput> _oculusHandInput;
@@ -59,7 +60,6 @@ private:
     }
 
     engine::Ref<InputSource> _input;
-    static engine::Ref<InputManager> _instance;
 };
 
 }  // namespace Tessorin

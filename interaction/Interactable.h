@@ -25,12 +25,11 @@ public:
     // value is `clicked` and the handlers did not move it on to clickedHover, focuses it.
     void interactableState(InteractableState value);
 
-    // The control that last entered `clicked`; never cleared, null once destroyed.
-    static Interactable* focusedInteractable() { return _focused.get(); }
+    // The control that last entered `clicked` in this run; never cleared, null once destroyed.
+    static Interactable* focusedInteractable();
 
 private:
     InteractableState _interactableState = InteractableState::normal;
-    static inline engine::Ref<Interactable> _focused;
 };
 
 inline Interactable::~Interactable() = default;

@@ -116,9 +116,8 @@ TEST(InputManager, WithHandTrackingARingPinchIsTheSecondaryButton) {
 }
 
 TEST(InputManager, TheMockBuildReadsTheMouseButtons) {
-    ScriptDefine::SetMockVR(true);
     {
-        InputWorld w;
+        InputWorld w({}, true);
         engine::InputState& mouse = engine::InputState::of(w.world);
         w.frame();
         mouse.setMouseButton(1, true);
@@ -130,7 +129,9 @@ TEST(InputManager, TheMockBuildReadsTheMouseButtons) {
         EXPECT_EQ(w.input.TriggerAxis(Hand::right), 1.0f);
         EXPECT_FALSE(w.input.Grip(Hand::right));
     }
-    ScriptDefine::SetMockVR(false);
+    // The flag belonged to that run only.
+    InputWorld next;
+    EXPECT_FALSE(ScriptDefine::MockVR());
 }
 
 TEST(InputManager, TheFirstFacadeSetUpIsTheSharedOne) {

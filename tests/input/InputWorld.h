@@ -3,6 +3,7 @@
 // advances the headset and then the world, as the game's frame driver does.
 #pragma once
 
+#include "core/state/ScriptDefine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "input/HandDataProviderOVR.h"
@@ -26,7 +27,8 @@ struct InputWorld {
     HandDataProviderOVR& provider = tracking.object().addComponent<HandDataProviderOVR>();
     Tessorin::InputManager& input = world.createObject("InputManager").addComponent<Tessorin::InputManager>();
 
-    explicit InputWorld(platform::HeadsetConfig config = {}) : sim(std::move(config)) {
+    explicit InputWorld(platform::HeadsetConfig config = {}, bool mockVR = false) : sim(std::move(config)) {
+        ScriptDefine::SetMockVR(mockVR);
         tracking._handDataOvr = &provider;
         for (Hand hand : {Hand::left, Hand::right}) {
             HandSkeletonBones& s = rig.createChild(hand == Hand::left ? "Left" : "Right").addComponent<HandSkeletonBones>();

@@ -92,11 +92,10 @@ TEST(PlayerRig, ThePincerArrowsShowOnlyWhileTrackedHandsAreNotInUse) {
 }
 
 TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
-    ScriptDefine::SetMockVR(true);
     {
         platform::SimulatedPlatform sim;
         engine::log::Capture quiet;
-        StartupWorld game;
+        StartupWorld game([](::Setup&) { ScriptDefine::SetMockVR(true); });
         game.frames(5);
         ASSERT_TRUE(game.finished());
         MockHandMover* mover = game.world.findObjectOfType<MockHandMover>();
@@ -117,5 +116,4 @@ TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
         EXPECT_NEAR(glm::distance(mover->transform().position(), head.position() + ahead * 1.0f), 0.0f, 1e-3f);
         EXPECT_NEAR(glm::dot(mover->transform().forward(), ahead), 1.0f, 1e-4f);
     }
-    ScriptDefine::SetMockVR(false);
 }
