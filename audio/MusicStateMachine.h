@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/MonoStateMachine.h"
+#include "engine/core/Ref.h"
 
 class PieceCollection;
 class Grid;
@@ -16,6 +17,6 @@ public:
     }
 
 private:
-    PieceCollection* _pieceCollection = nullptr;
-    Grid* _grid = nullptr;
+    engine::Ref<PieceCollection> _pieceCollection;
+    engine::Ref<Grid> _grid;
 };

@@ -5,6 +5,7 @@
 
 #include "core/commands/ControllerAction.h"
 #include "core/framework/SetupableBehaviour.h"
+#include "engine/core/Ref.h"
 
 class State;
 class PieceCollection;
@@ -23,7 +24,7 @@ private:
     void OnAction(const ControllerAction& action);
 
     State* _state = nullptr;
-    PieceCollection* _pieceCollection = nullptr;
-    PuzzleLoader* _loader = nullptr;
-    Grid* _grid = nullptr;
+    engine::Ref<PieceCollection> _pieceCollection;
+    engine::Ref<PuzzleLoader> _loader;
+    engine::Ref<Grid> _grid;
 };

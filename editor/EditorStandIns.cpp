@@ -6,6 +6,9 @@
 #include "editor/EditorAction.h"
 #include "editor/EditorService.h"
 #include "editor/UndoService.h"
+#include "play/Grid.h"
+#include "play/PieceCollection.h"
+#include "play/PuzzleLoader.h"
 
 void EditorService::Setup(State* state, PieceCollection* pieceCollection, PuzzleLoader* loader, Grid* grid) {
     _state = state;

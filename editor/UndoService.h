@@ -6,6 +6,7 @@
 #include "core/commands/ControllerAction.h"
 #include "core/framework/SetupableBehaviour.h"
 #include "core/state/Mode.h"
+#include "engine/core/Ref.h"
 
 class State;
 class PieceCollection;
@@ -27,8 +28,8 @@ private:
     void Clear();
 
     State* _state = nullptr;
-    PieceCollection* _pieces = nullptr;
-    Grid* _grid = nullptr;
+    engine::Ref<PieceCollection> _pieces;
+    engine::Ref<Grid> _grid;
 };
 
 }  // namespace Tessorin

@@ -1,6 +1,8 @@
 // Lets go of held pieces when hand tracking is lost. Stand-in: keeps the piece collection.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 class PieceCollection;
 
 class HeldPieceReleaser {
@@ -8,5 +10,5 @@ public:
     explicit HeldPieceReleaser(PieceCollection* pieceCollection) : _pieceCollection(pieceCollection) {}
 
 private:
-    PieceCollection* _pieceCollection;
+    engine::Ref<PieceCollection> _pieceCollection;
 };

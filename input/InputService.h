@@ -16,5 +16,5 @@ private:
     void Apply();
 
     State& _state;
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };

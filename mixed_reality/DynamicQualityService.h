@@ -1,6 +1,8 @@
 // Display refresh rate and render quality per headset. Stand-in: applies nothing.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 class State;
 namespace Tessorin {
 class PageGroup;
@@ -11,6 +13,6 @@ public:
     DynamicQualityService(Tessorin::PageGroup* menuPageGroup, State& state) : _menuPageGroup(menuPageGroup), _state(state) {}
 
 private:
-    Tessorin::PageGroup* _menuPageGroup;
+    engine::Ref<Tessorin::PageGroup> _menuPageGroup;
     State& _state;
 };

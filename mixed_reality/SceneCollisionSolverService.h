@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 class PieceCollection;
 class PuzzleMovement;
@@ -17,7 +18,7 @@ public:
     bool IsSetup() const { return _state != nullptr; }
 
 private:
-    PieceCollection* _pieceCollection = nullptr;
-    PuzzleMovement* _puzzleMovement = nullptr;
+    engine::Ref<PieceCollection> _pieceCollection;
+    engine::Ref<PuzzleMovement> _puzzleMovement;
     State* _state = nullptr;
 };

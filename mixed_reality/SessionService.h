@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/SetupableBehaviour.h"
+#include "engine/core/Ref.h"
 
 class State;
 class SpatialAnchorService;
@@ -16,7 +17,7 @@ public:
 
 private:
     State* _state = nullptr;
-    SpatialAnchorService* _spatialAnchorService = nullptr;
+    engine::Ref<SpatialAnchorService> _spatialAnchorService;
 };
 
 }  // namespace Tessorin

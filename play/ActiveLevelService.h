@@ -5,6 +5,7 @@
 
 #include "core/commands/ControllerAction.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 class State;
 class PuzzleLoader;
@@ -21,8 +22,8 @@ private:
     void OnAction(const ControllerAction& action);
     void OnGridComplete() {}
 
-    PuzzleLoader* _loader;
-    Grid* _grid;
+    engine::Ref<PuzzleLoader> _loader;
+    engine::Ref<Grid> _grid;
     State& _state;
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };

@@ -4,6 +4,7 @@
 
 #include "core/commands/ControllerAction.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 class State;
 class PuzzleLoader;
@@ -20,6 +21,6 @@ private:
     void ToPuzzle();
 
     State& _state;
-    PuzzleLoader* _loader;
-    engine::ConnectionSet _connections;
+    engine::Ref<PuzzleLoader> _loader;
+    engine::ConnectionSet _connections{this};
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 class PieceCollection;
 class PuzzlePosition;
@@ -16,7 +17,7 @@ public:
     bool IsSetup() const { return _isSetup; }
 
 private:
-    PieceCollection* _pieceCollection = nullptr;
-    PuzzlePosition* _puzzlePosition = nullptr;
+    engine::Ref<PieceCollection> _pieceCollection;
+    engine::Ref<PuzzlePosition> _puzzlePosition;
     bool _isSetup = false;
 };

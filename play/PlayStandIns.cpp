@@ -46,6 +46,7 @@ void ActiveLevelService::OnAction(const ControllerAction& action) {
 #include "engine/core/SceneObject.h"
 #include "play/GridCell.h"
 #include "play/PuzzlePosition.h"
+#include "play/PuzzleLoader.h"
 
 engine::Bounds PuzzlePosition::GetLocalBounds() {
     Grid* grid = _grid.get();

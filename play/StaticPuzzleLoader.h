@@ -4,10 +4,12 @@
 
 #include <functional>
 
-class PuzzleLoader;
+#include "engine/core/Ref.h"
+#include "play/PuzzleLoader.h"
+#include "play/PuzzlePosition.h"
+
 class ActiveLevel;
 class GameState;
-class PuzzlePosition;
 
 class StaticPuzzleLoader {
 public:
@@ -17,8 +19,8 @@ public:
     void LoadTitlePuzzle(std::function<void()> /*callback*/) {}
 
 private:
-    PuzzleLoader* _loader;
+    engine::Ref<PuzzleLoader> _loader;
     ActiveLevel& _activeLevel;
     GameState& _gameState;
-    PuzzlePosition* _puzzlePosition;
+    engine::Ref<PuzzlePosition> _puzzlePosition;
 };

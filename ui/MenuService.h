@@ -4,6 +4,7 @@
 
 #include "core/commands/ControllerAction.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 class State;
 class Grid;
@@ -22,6 +23,6 @@ private:
     void OnAction(const ControllerAction& action);
 
     State* _state = nullptr;
-    Tessorin::PageGroup* _pageGroup = nullptr;
-    Grid* _grid = nullptr;
+    engine::Ref<Tessorin::PageGroup> _pageGroup;
+    engine::Ref<Grid> _grid;
 };

@@ -12,6 +12,8 @@
 #include "ui/CameraFader.h"
 #include "ui/LanguageService.h"
 #include "ui/MenuService.h"
+#include "play/Grid.h"
+#include "ui/PageGroup.h"
 
 void CameraFader::Setup(GameState* gameState) {
     _gameState = gameState;

@@ -3,7 +3,11 @@
 // Commands are small values; a handler that wants to keep one copies it.
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "core/commands/ControllerActionType.h"
+#include "engine/core/Object.h"
 
 class ControllerAction {
 public:
@@ -12,9 +16,11 @@ public:
 
     ControllerActionType type;
 
-    // The command as its own class; the caller has checked `type`.
+    // The command as its own class. Asking for a class it is not throws (the dispatcher
+    // logs it against the handler) rather than reading another command's payload.
     template <class T>
     const T& As() const {
-        return static_cast<const T&>(*this);
+        if (const T* self = dynamic_cast<const T*>(this)) return *self;
+        throw std::logic_error(std::string(ToString(type)) + " is not a " + engine::className(typeid(T)));
     }
 };

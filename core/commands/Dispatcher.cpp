@@ -1,58 +1,43 @@
 #include "core/commands/Dispatcher.h"
 
-#include <exception>
 #include <utility>
 
-#include "core/util/MethodHandler.h"
-#include "engine/core/Log.h"
+engine::Event<const ControllerAction&>& Dispatcher::Bus() {
+    static engine::Event<const ControllerAction&> bus;
+    return bus;
+}
 
-std::shared_ptr<const Dispatcher::List>& Dispatcher::Callbacks() {
-    static std::shared_ptr<const List> list = std::make_shared<const List>();
+std::vector<Dispatcher::Registration>& Dispatcher::Registrations() {
+    static std::vector<Registration> list;
     return list;
 }
 
-std::string Dispatcher::ClassName(const std::type_info& type) { return method_handler::ClassName(type); }
-
-void Dispatcher::Add(Handler handler) {
-    auto next = std::make_shared<List>(*Callbacks());
-    next->push_back(std::move(handler));
-    Callbacks() = std::move(next);
+void Dispatcher::Remember(const Key& key, std::string ownerName, const engine::Connection& connection) {
+    auto& list = Registrations();
+    // Registrations dropped through their connection are forgotten here.
+    std::erase_if(list, [](const Registration& r) { return !r.connection.connected(); });
+    list.push_back({key, std::move(ownerName), connection});
 }
 
 void Dispatcher::Remove(const Key& key) {
-    const List& list = *Callbacks();
+    auto& list = Registrations();
     for (std::size_t i = list.size(); i-- > 0;) {
-        if (list[i].key == key) {
-            auto next = std::make_shared<List>(list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            Callbacks() = std::move(next);
+        if (list[i].key == key && list[i].connection.connected()) {
+            list[i].connection.disconnect();
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }
 }
 
-void Dispatcher::Dispatch(const ControllerAction& action) {
-    // Holding the list keeps it alive even when a handler replaces or clears it.
-    const std::shared_ptr<const List> list = Callbacks();
-    for (const Handler& handler : *list) {
-        try {
-            handler.call(action);
-        } catch (const std::exception& e) {
-            engine::log::error("[Dispatcher] " + handler.ownerName + " failed on " +
-                               std::string(ToString(action.type)) + ": " + e.what());
-        } catch (...) {
-            engine::log::error("[Dispatcher] " + handler.ownerName + " failed on " +
-                               std::string(ToString(action.type)) + ": unknown exception");
-        }
-    }
+void Dispatcher::ClearRegistrations() {
+    Bus().clear();
+    Registrations().clear();
 }
-
-void Dispatcher::ClearRegistrations() { Callbacks() = std::make_shared<const List>(); }
-
-std::size_t Dispatcher::Count() { return Callbacks()->size(); }
 
 std::vector<std::string> Dispatcher::HandlerClasses() {
     std::vector<std::string> names;
-    for (const Handler& handler : *Callbacks()) names.push_back(handler.ownerName);
+    for (const Registration& r : Registrations())
+        if (r.connection.connected()) names.push_back(r.ownerName);
     return names;
 }

@@ -1,22 +1,22 @@
 // The static command bus. Every registered handler receives every command at once, in
-// registration order, with no queue. A dispatch runs over the list as it was when it
-// began (changes replace the list as a whole), so handlers may register, unregister or
-// dispatch again; a nested dispatch completes before the outer one goes on. A handler
-// that throws is logged with its class and the next handler still runs.
-// Cost: one shared list copy per registration change; dispatching allocates nothing.
+// registration order, with no queue. It is an engine Event underneath, so it follows the
+// event's rules: a dispatch runs over the handlers registered when it began (handlers may
+// register, unregister or dispatch again; a nested dispatch completes before the outer one
+// goes on), and a handler that throws is logged with its class as "[Class] handler failed:
+// ..." while the next handler still runs.
+// Cost: one slot per registration; dispatching allocates nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "core/commands/ControllerAction.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class Dispatcher {
@@ -24,11 +24,12 @@ public:
     Dispatcher() = delete;
 
     // A handler is an owner and one of its methods; the same pair registered twice
-    // receives each command twice.
+    // receives each command twice. The connection drops the registration when
+    // disconnected (put it in the owner's ConnectionSet to drop it with the owner).
     // A scene component that is destroyed while registered is skipped from then on.
     template <class T>
-    static void Register(T* owner, void (T::*method)(const ControllerAction&)) {
-        std::function<void(const ControllerAction&)> call;
+    static engine::Connection Register(T* owner, void (T::*method)(const ControllerAction&)) {
+        engine::Event<const ControllerAction&>::Handler call;
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             call = [alive = engine::Ref<T>(owner), method](const ControllerAction& a) {
                 if (T* o = alive.get()) (o->*method)(a);
@@ -36,7 +37,9 @@ public:
         } else {
             call = [owner, method](const ControllerAction& a) { (owner->*method)(a); };
         }
-        Add(Handler{Key{owner, typeid(T), MethodBytes(method)}, ClassName(typeid(T)), std::move(call)});
+        engine::Connection c = Bus().subscribe(engine::Subscriber::of(owner), std::move(call));
+        Remember(Key{owner, typeid(T), MethodBytes(method)}, engine::className(typeid(T)), c);
+        return c;
     }
 
     // Removes the latest registration of the same owner and method; nothing when none.
@@ -45,14 +48,11 @@ public:
         Remove(Key{owner, typeid(T), MethodBytes(method)});
     }
 
-    static void Dispatch(const ControllerAction& action);
+    static void Dispatch(const ControllerAction& action) { Bus().fire(action); }
     static void ClearRegistrations();
-    static std::size_t Count();
+    static std::size_t Count() { return Bus().size(); }
     // The class of each registered handler, in registration order (for logs and tests).
     static std::vector<std::string> HandlerClasses();
-
-    // The unqualified class name of a type, for log lines.
-    static std::string ClassName(const std::type_info& type);
 
 private:
     using Bytes = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -62,10 +62,10 @@ private:
         Bytes method;
         bool operator==(const Key&) const = default;
     };
-    struct Handler {
+    struct Registration {
         Key key;
         std::string ownerName;
-        std::function<void(const ControllerAction&)> call;
+        engine::Connection connection;
     };
 
     template <class M>
@@ -76,8 +76,8 @@ private:
         return bytes;
     }
 
-    using List = std::vector<Handler>;
-    static std::shared_ptr<const List>& Callbacks();
-    static void Add(Handler handler);
+    static engine::Event<const ControllerAction&>& Bus();
+    static std::vector<Registration>& Registrations();
+    static void Remember(const Key& key, std::string ownerName, const engine::Connection& connection);
     static void Remove(const Key& key);
 };

@@ -16,8 +16,8 @@ void MonoStateMachine::DeactivateAll() {
 }
 
 void MonoStateMachine::Subscribe(MonoState& state) {
-    _toStateSubscriptions.push_back({&state, state.ToState.subscribe([this](MonoState* next) { ToState(next); })});
-    _exitSubscriptions.push_back({&state, state.Exit.subscribe([this] { Exit(); })});
+    _toStateSubscriptions.push_back({&state, state.ToState.subscribe(engine::Subscriber::of(this), [this](MonoState* next) { ToState(next); })});
+    _exitSubscriptions.push_back({&state, state.Exit.subscribe(engine::Subscriber::of(this), [this] { Exit(); })});
 }
 
 void MonoStateMachine::Unsubscribe(std::vector<Subscription>& list, const MonoState* state) {

@@ -15,5 +15,5 @@ private:
     void CheckFinished();
 
     std::vector<Loader*> _loaders;
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };

@@ -28,5 +28,5 @@ private:
     State& _state;
     PlayerVariables& _vars;
     bool _loading = false;
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };

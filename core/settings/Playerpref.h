@@ -32,7 +32,7 @@ protected:
     }
 
 private:
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };
 
 // Stored as 1 or 0; any other stored integer reads false. A missing key gives the

@@ -87,7 +87,7 @@ private:
     void engineDisabled() final;
     void engineDestroyed() final;
 
-    ConnectionSet _connections;
+    ConnectionSet _connections{this};
     std::size_t _liveIndex = 0;
     std::size_t _routineCount = 0;
     std::size_t _invokeCount = 0;

@@ -1,9 +1,20 @@
 #include "engine/core/Event.h"
 
-namespace engine::detail {
+#include "engine/core/Log.h"
 
-void reportHandlerFailure(const char* what) {
-    log::error(std::string("[Event] handler failed: ") + what);
+namespace engine {
+
+std::string Subscriber::className() const {
+    if (_object) return _object->className();
+    if (_type) return engine::className(*_type);
+    return "Event";
 }
 
-}  // namespace engine::detail
+namespace detail {
+
+void reportHandlerFailure(const Subscriber& who, const char* message) {
+    log::error("[" + who.className() + "] handler failed: " + message);
+}
+
+}  // namespace detail
+}  // namespace engine

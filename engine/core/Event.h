@@ -1,6 +1,9 @@
 // Multicast events: handlers run in subscription order; the list is snapshotted when
 // fired (handlers added or removed during a fire take effect from the next fire);
-// subscribing twice runs twice. A handler that throws is logged and the next one runs.
+// subscribing twice runs twice. One rule for a handler that throws, whoever subscribed
+// it: the event logs "[SubscriberClass] handler failed: <message>" and the next handler
+// runs; the subscription stays. The subscriber is named by subscribe(owner, ...) or by the
+// ConnectionSet the connection goes into; an anonymous one logs as "[Event]".
 // Firing allocates nothing; subscribing allocates one slot.
 #pragma once
 
@@ -9,20 +12,44 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace engine {
+
+// Who subscribed a handler, read only when the handler fails: a scene object or component
+// by its dynamic class, anything else by its static class.
+class Subscriber {
+public:
+    Subscriber() = default;
+    template <class T>
+    static Subscriber of(const T* owner) {
+        Subscriber s;
+        if constexpr (std::is_base_of_v<Object, T>) s._object = owner;
+        else s._type = &typeid(T);
+        return s;
+    }
+    bool named() const { return _object || _type; }
+    std::string className() const;
+
+private:
+    const Object* _object = nullptr;
+    const std::type_info* _type = nullptr;
+};
 
 namespace detail {
 struct EventCoreBase {
     virtual ~EventCoreBase() = default;
     virtual void remove(std::uint64_t id) = 0;
     virtual bool has(std::uint64_t id) const = 0;
+    virtual void name(std::uint64_t id, const Subscriber& who) = 0;
 };
-void reportHandlerFailure(const char* what);
+void reportHandlerFailure(const Subscriber& who, const char* message);
 }  // namespace detail
 
 // A handle to one subscription. Copyable; disconnecting twice, or after the event
@@ -38,6 +65,10 @@ public:
         auto core = _core.lock();
         return core && core->has(_id);
     }
+    // Names the subscriber for the failure log line (a ConnectionSet with an owner does it).
+    void name(const Subscriber& who) const {
+        if (auto core = _core.lock()) core->name(_id, who);
+    }
 
 private:
     template <class...> friend class Event;
@@ -46,14 +77,21 @@ private:
     std::uint64_t _id = 0;
 };
 
-// Connections that drop together when the set is destroyed (a behaviour owns one).
+// Connections that drop together when the set is destroyed (a behaviour owns one). A set
+// made with its owner (`ConnectionSet _connections{this};`) names the owner as the
+// subscriber of every connection added.
 class ConnectionSet {
 public:
     ConnectionSet() = default;
+    template <class T>
+    explicit ConnectionSet(const T* owner) : _owner(Subscriber::of(owner)) {}
     ConnectionSet(const ConnectionSet&) = delete;
     ConnectionSet& operator=(const ConnectionSet&) = delete;
     ~ConnectionSet() { disconnectAll(); }
-    void add(Connection c) { _connections.push_back(std::move(c)); }
+    void add(Connection c) {
+        if (_owner.named()) c.name(_owner);
+        _connections.push_back(std::move(c));
+    }
     ConnectionSet& operator+=(Connection c) {
         add(std::move(c));
         return *this;
@@ -66,6 +104,7 @@ public:
 
 private:
     std::vector<Connection> _connections;
+    Subscriber _owner;
 };
 
 template <class... Args>
@@ -79,9 +118,11 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
-    Connection subscribe(Handler handler) {
+    Connection subscribe(Handler handler) { return subscribe(Subscriber(), std::move(handler)); }
+    Connection subscribe(const Subscriber& who, Handler handler) {
         auto slot = std::make_unique<Slot>();
         slot->id = ++_core->clock;
+        slot->who = who;
         slot->fn = std::move(handler);
         std::uint64_t id = slot->id;
         _core->slots.push_back(std::move(slot));
@@ -101,9 +142,9 @@ public:
             try {
                 slot->fn(args...);
             } catch (const std::exception& e) {
-                detail::reportHandlerFailure(e.what());
+                detail::reportHandlerFailure(slot->who, e.what());
             } catch (...) {
-                detail::reportHandlerFailure("unknown exception");
+                detail::reportHandlerFailure(slot->who, "unknown exception");
             }
         }
         if (--core->firing == 0) core->compact();
@@ -112,14 +153,13 @@ public:
 
     bool empty() const { return _core->live == 0; }
     std::size_t size() const { return _core->live; }
-    void clear() {
-        for (auto& slot : _core->slots) _core->remove(slot->id);
-    }
+    void clear() { _core->removeAll(); }
 
 private:
     struct Slot {
         std::uint64_t id = 0;
         std::uint64_t removedAt = 0;
+        Subscriber who;
         Handler fn;
     };
     struct Core final : detail::EventCoreBase {
@@ -138,6 +178,18 @@ private:
                     break;
                 }
             if (firing == 0) compact();
+        }
+        void removeAll() {
+            const std::uint64_t at = ++clock;
+            for (auto& slot : slots)
+                if (slot->removedAt == 0) slot->removedAt = at;
+            live = 0;
+            dirty = true;
+            if (firing == 0) compact();
+        }
+        void name(std::uint64_t id, const Subscriber& who) override {
+            for (auto& slot : slots)
+                if (slot->id == id) slot->who = who;
         }
         bool has(std::uint64_t id) const override {
             for (const auto& slot : slots)

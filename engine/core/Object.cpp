@@ -14,8 +14,10 @@ Object::Object() : _anchor(std::make_shared<detail::Anchor>()) { _anchor->target
 
 Object::~Object() { _anchor->target = nullptr; }
 
-std::string Object::className() const {
-    const char* raw = typeid(*this).name();
+std::string Object::className() const { return engine::className(typeid(*this)); }
+
+std::string className(const std::type_info& type) {
+    const char* raw = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : raw;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -32,6 +33,9 @@ private:
     friend class World;
     std::shared_ptr<detail::Anchor> _anchor;
 };
+
+// A class name without namespaces ("PieceView"; template arguments kept whole).
+std::string className(const std::type_info& type);
 
 // Logs "[ClassName] <what> failed: <message>" for an exception caught at a callback
 // boundary. Only the failing path pays for it.

@@ -31,7 +31,7 @@ private:
     std::string _setAsset;
     engine::Ref<LevelViewVrui> _levelViewVrui;
     StageSetParser _parser;
-    engine::ConnectionSet _connections;
+    engine::ConnectionSet _connections{this};
 };
 
 }  // namespace Tessorin

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Ref.h"
 
 class State;
 class SaveFileModel;
@@ -53,11 +54,11 @@ private:
 
     State* _state = nullptr;
     SaveFileModel* _saveFileModel = nullptr;
-    Grid* _grid = nullptr;
-    PieceCollection* _pieceCollection = nullptr;
-    CameraFader* _fader = nullptr;
-    IntroService* _introService = nullptr;
-    WarningMenu* _warningMenu = nullptr;
+    engine::Ref<Grid> _grid;
+    engine::Ref<PieceCollection> _pieceCollection;
+    engine::Ref<CameraFader> _fader;
+    engine::Ref<IntroService> _introService;
+    engine::Ref<WarningMenu> _warningMenu;
     StaticPuzzleLoader* _staticPuzzleLoader = nullptr;
     bool _registered = false;
 };

@@ -6,7 +6,11 @@
 
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "core/util/MethodHandler.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -84,17 +88,63 @@ struct Thrower {
     void OnAction(const ControllerAction&) { throw std::runtime_error("broken"); }
 };
 
+// Reads every command as the wrong class: the command's type is checked, not trusted.
+struct WrongReader {
+    bool read = false;
+    void OnAction(const ControllerAction& a) { read = a.As<SetMenuAction>().visible; }
+};
+
+struct SceneThrower : engine::Behaviour {
+    void OnAction(const ControllerAction&) { throw std::runtime_error("broken in scene"); }
+};
+
 TEST_F(DispatcherTest, ThrowingHandlerIsLoggedWithItsClassAndTheRestStillRun) {
+    engine::World world;
     Recorder before{"before"}, after{"after"};
     Thrower thrower;
+    WrongReader reader;
     Dispatcher::Register(&before, &Recorder::OnAction);
     Dispatcher::Register(&thrower, &Thrower::OnAction);
+    Dispatcher::Register(&reader, &WrongReader::OnAction);
+    Dispatcher::Register(&world.createObject("Thrower").addComponent<SceneThrower>(), &SceneThrower::OnAction);
     Dispatcher::Register(&after, &Recorder::OnAction);
 
     engine::log::Capture capture;
+    Dispatcher::Dispatch(QuitAction());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before:14", "after:14"}));
+    EXPECT_FALSE(reader.read);
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[Thrower] handler failed: broken"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[WrongReader] handler failed: QUIT is not a SetMenuAction"));
+    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[SceneThrower] handler failed: broken in scene"));
+    EXPECT_EQ(Dispatcher::Count(), 5u);  // a failure keeps the registration
+
+    g_calls.clear();
     Dispatcher::Dispatch(SetMenuAction(AnchorPosition::left, true));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"before:2", "after:2"}));
-    EXPECT_TRUE(capture.contains(engine::log::Level::Error, "[Dispatcher] Thrower failed on SET_MENU: broken"));
+    EXPECT_TRUE(reader.read);  // the right class reads through
+}
+
+TEST_F(DispatcherTest, RegistrationConnectionDropsItself) {
+    Recorder a{"a"}, b{"b"};
+    engine::Connection first = Dispatcher::Register(&a, &Recorder::OnAction);
+    {
+        engine::ConnectionSet owned;
+        owned += Dispatcher::Register(&b, &Recorder::OnAction);
+        Dispatcher::Dispatch(QuitAction());
+        EXPECT_EQ(Dispatcher::HandlerClasses(), (std::vector<std::string>{"Recorder", "Recorder"}));
+    }
+    first.disconnect();
+    Dispatcher::Unregister(&a, &Recorder::OnAction);  // already gone: nothing left to remove
+    Dispatcher::Dispatch(QuitAction());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:14", "b:14"}));
+    EXPECT_EQ(Dispatcher::Count(), 0u);
+    EXPECT_TRUE(Dispatcher::HandlerClasses().empty());
+
+    // Unregister drops the latest registration, and its connection reads so.
+    engine::Connection older = Dispatcher::Register(&a, &Recorder::OnAction);
+    engine::Connection newer = Dispatcher::Register(&a, &Recorder::OnAction);
+    Dispatcher::Unregister(&a, &Recorder::OnAction);
+    EXPECT_TRUE(older.connected());
+    EXPECT_FALSE(newer.connected());
 }
 
 struct Keeper {
@@ -124,11 +174,6 @@ TEST_F(DispatcherTest, CommandsCarryTheirTypeAndPayload) {
     EXPECT_EQ(ToString(ControllerActionType(68)), "unknown");
 }
 
-}  // namespace
-
-#include "core/util/MethodHandler.h"
-
-namespace {
 
 struct GridListener {
     std::vector<std::string>* calls;
@@ -156,13 +201,6 @@ TEST(MethodHandler, ThrowingEventHandlerIsLoggedWithItsClassAndTheNextRuns) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
-}  // namespace
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-
-namespace {
 
 struct SceneHandler : engine::Behaviour {
     int calls = 0;
