@@ -14,6 +14,14 @@ void Clock::setFixedDeltaTime(float seconds) {
     _fixedDelta = seconds;
 }
 
+void Clock::setMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0)) {
+        log::error("[Clock] maximum delta time must be positive, got " + std::to_string(seconds));
+        return;
+    }
+    _maxDelta = seconds;
+}
+
 void Clock::setTimeScale(float scale) {
     if (!(scale >= 0)) {
         log::error("[Clock] time scale must not be negative, got " + std::to_string(scale));
@@ -25,9 +33,10 @@ void Clock::setTimeScale(float scale) {
 void Clock::beginFrame(double dt) {
     if (!(dt > 0)) dt = 0;
     ++_frameCount;
+    _realtime += dt;
+    if (dt > _maxDelta) dt = _maxDelta;
     _unscaledDelta = dt;
     _unscaledTime += dt;
-    _realtime += dt;
     _delta = dt * _timeScale;
     _time += _delta;
 }

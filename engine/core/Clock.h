@@ -1,6 +1,8 @@
 // One world's time: scaled and unscaled time and delta, the fixed physics step, the time
 // scale, the frame count and the real time since start. Headless, the world advances it
-// by the dt it is stepped with, so every timing rule is exact in tests. Times are kept in
+// by the dt it is stepped with, so every timing rule is exact in tests. A frame's delta
+// is capped at maximumDeltaTime (a hitch then runs a few fixed steps, not a hundred);
+// only the real time since start sees the whole of a long frame. Times are kept in
 // double inside and read as float, as game code expects.
 #pragma once
 
@@ -25,6 +27,9 @@ public:
     float fixedTime() const { return static_cast<float>(_fixedTime); }
     float fixedDeltaTime() const { return static_cast<float>(_fixedDelta); }
     void setFixedDeltaTime(float seconds);  // values <= 0 are refused and logged
+    // The longest frame delta (1/3 s unless set); values <= 0 are refused and logged.
+    float maximumDeltaTime() const { return static_cast<float>(_maxDelta); }
+    void setMaximumDeltaTime(float seconds);
     float timeScale() const { return static_cast<float>(_timeScale); }
     void setTimeScale(float scale);  // negative values are refused and logged
     // Frames begun so far: 0 before the first step, 1 during the first.
@@ -47,6 +52,7 @@ private:
     double _unscaledTime = 0, _unscaledDelta = 0;
     double _realtime = 0;
     double _fixedTime = 0, _fixedDelta = 0.02;
+    double _maxDelta = 1.0 / 3.0;
     double _timeScale = 1;
     std::int64_t _frameCount = 0;
     bool _inFixedStep = false;

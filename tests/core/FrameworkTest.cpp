@@ -164,8 +164,7 @@ TEST(MonoStateMachine, GoingToNullFinishesOnceWithTheElapsedUnscaledTime) {
     m.world.step(0.25f);
     m.machine->Init();
     m.world.clock().setTimeScale(0.0f);  // unscaled time goes on
-    m.world.step(0.5f);
-    m.world.step(0.5f);
+    for (int i = 0; i < 4; ++i) m.world.step(0.25f);
     m.a->Leave(nullptr);
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_FLOAT_EQ(finished[0], 1.0f);

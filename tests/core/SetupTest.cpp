@@ -154,18 +154,18 @@ TEST_F(SetupTest, CorruptSavesWarnFor15SecondsFromLoadingThenStartUpGoesOn) {
     engine::log::Capture quiet;
     StartupWorld game;
     std::vector<std::string> texts;  // the panel's text after each frame, "" while hidden
-    for (int frame = 1; frame <= 40 && !game.finished(); ++frame) {
+    for (int frame = 1; frame <= 80 && !game.finished(); ++frame) {
         game.frame();
         texts.push_back(game.tip->object().activeSelf() ? game.tip->text() : "");
     }
-    // Frames of 0.5 s: the main warning from the first test (frame 3) until more than 15 s
-    // have passed (frame 31), the custom one for the single frame after, then ready.
-    ASSERT_EQ(texts.size(), 33u);
+    // Frames of 0.25 s: the main warning from the first test (frame 3) until more than 15 s
+    // have passed (frame 61), the custom one for the single frame after, then ready.
+    ASSERT_EQ(texts.size(), 63u);
     EXPECT_EQ(texts[0], "");
     EXPECT_EQ(texts[1], "");
-    for (int frame = 3; frame <= 31; ++frame) EXPECT_EQ(texts[frame - 1], "alert_startup_corruptMainSave") << frame;
-    EXPECT_EQ(texts[31], "alert_startup_corruptCustomSave");
-    EXPECT_EQ(texts[32], "");
+    for (int frame = 3; frame <= 61; ++frame) EXPECT_EQ(texts[frame - 1], "alert_startup_corruptMainSave") << frame;
+    EXPECT_EQ(texts[61], "alert_startup_corruptCustomSave");
+    EXPECT_EQ(texts[62], "");
     EXPECT_TRUE(game.finished());
 }
 

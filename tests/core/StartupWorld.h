@@ -24,7 +24,7 @@
 #include "ui/CameraFader.h"
 
 struct StartupWorld {
-    static constexpr float kDt = 0.5f;
+    static constexpr float kDt = 0.25f;  // under the clock's 1/3 s cap
 
     engine::World world;
     Setup* setup = nullptr;

@@ -66,6 +66,9 @@ TEST(FrameOrder, FixedStepsPerFrameFollowScaledTime) {
         {"short frames run none until a step fits", 1, {0.012f, 0.012f, 0.012f}, {0, 1, 0}},
         {"half speed halves them", 0.5f, {0.04f, 0.04f}, {1, 1}},
         {"time scale 0 runs none", 0, {0.1f, 0.1f}, {0, 0}},
+        // A hitch is capped at 1/3 s: 16 steps of 0.02, the rest of the frame is dropped.
+        {"a 2-second frame runs only the capped steps", 1, {2.0f, 0.02f}, {16, 1}},
+        {"the cap is on real time, before the time scale", 2, {2.0f}, {33}},
     };
     for (const Case& c : cases) {
         Journal j;
@@ -106,6 +109,21 @@ TEST(FrameOrder, ClockReadsFixedValuesInsideAFixedStepAndFrameValuesOutside) {
     EXPECT_FLOAT_EQ(w.clock().time(), 0.02f);
     r.onPhysicsDo = nullptr;
     r.onFrameDo = nullptr;
+}
+
+TEST(FrameOrder, ALongFrameIsCappedButRealTimeSeesAllOfIt) {
+    World w;
+    engine::log::Capture log;
+    w.clock().setMaximumDeltaTime(0);  // refused
+    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Clock] maximum delta time must be positive"));
+    w.clock().setMaximumDeltaTime(0.1f);
+    w.step(2.0f);
+    const engine::Clock& c = w.clock();
+    EXPECT_FLOAT_EQ(c.deltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(c.unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(c.time(), 0.1f);
+    EXPECT_FLOAT_EQ(c.fixedTime(), 0.1f);
+    EXPECT_FLOAT_EQ(c.realtimeSinceStartup(), 2.0f);
 }
 
 TEST(FrameOrder, AFailingFixedStepSystemIsLoggedAndTheFrameGoesOn) {
