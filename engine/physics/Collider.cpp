@@ -58,7 +58,7 @@ void Collider::engineDestroyed() {
         _physics->server().destroyCollider(_slot, _physics->exitList());
         _physics->sendExits(from);
     }
-    _slot = nullptr;
+    _slot = {};
     _physics = nullptr;
 }
 

@@ -11,13 +11,13 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
+#include "engine/physics/PhysicsIds.h"
 #include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
 
 class Physics;
 class Rigidbody;
-struct ColliderSlot;
 
 class Collider : public Component {
 public:
@@ -39,13 +39,10 @@ public:
     // The shape as the world has it now.
     WorldShape worldShape() const;
 
-    // Engine internal.
-    ColliderSlot* slot() const { return _slot; }
-    // The body the simulation has this collider in (kept while its last exits are sent).
-    Rigidbody* simulatedBody() const { return _body; }
+protected:
+    // The shape the server builds: kind, size and centre in the transform's space.
     virtual ShapeDesc describe() const = 0;
 
-protected:
     Collider() = default;
     // Subclasses call this after changing a dimension.
     void shapeChanged();
@@ -58,8 +55,8 @@ private:
     friend class Physics;
 
     Physics* _physics = nullptr;
-    ColliderSlot* _slot = nullptr;
-    Rigidbody* _body = nullptr;  // as last synced
+    ColliderId _slot;
+    Rigidbody* _body = nullptr;  // as last synced; kept while its last exits are sent
     bool _trigger = false;
     bool _live = false;
     std::uint64_t _stamp = 0;

@@ -53,7 +53,7 @@ Vector3 Joint::currentForce() const {
 
 void Joint::dropSlot() {
     if (_slot && _physics) _physics->server().destroyJoint(_slot);
-    _slot = nullptr;
+    _slot = {};
     _body = nullptr;
     _slotConnected = nullptr;
 }
@@ -63,9 +63,9 @@ void Joint::rebuild() {
     dropSlot();
     if (destroyPending()) return;
     Rigidbody* body = object().getComponent<Rigidbody>();
-    if (!body || !body->slot() || !body->isActiveAndEnabled()) return;
+    if (!body || !body->_slot || !body->isActiveAndEnabled()) return;
     Rigidbody* connected = _connected.get();
-    if (connected && (!connected->slot() || !connected->isActiveAndEnabled())) return;
+    if (connected && (!connected->_slot || !connected->isActiveAndEnabled())) return;
     if (connected == body) {
         log::warning("[" + className() + "] a joint cannot connect a body to itself");
         return;
@@ -85,7 +85,7 @@ void Joint::rebuild() {
     d.breakForce = _breakForce;
     d.breakTorque = _breakTorque;
     d.enableCollision = _enableCollision;
-    _slot = _physics->server().createJoint(this, body->slot(), connected ? connected->slot() : nullptr, d);
+    _slot = _physics->server().createJoint(this, body->_slot, connected ? connected->_slot : BodyId{}, d);
     _body = body;
     _slotConnected = connected;
 }

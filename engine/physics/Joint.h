@@ -17,7 +17,6 @@ namespace engine {
 
 class Physics;
 class Rigidbody;
-struct JointSlot;
 
 class Joint : public Component {
 public:
@@ -44,15 +43,10 @@ public:
     // The force the joint applied in the last step.
     Vector3 currentForce() const;
 
-    // Engine internal.
-    JointSlot* slot() const { return _slot; }
-    Rigidbody* body() const { return _body; }
-    Rigidbody* slotConnected() const { return _slotConnected; }
-    void dropSlot();
-    void rebuild();
-
 protected:
     Joint() = default;
+    // Makes the slot again with the settings as they are now.
+    void rebuild();
     virtual void describe(JointDesc& d) const = 0;
 
     void engineEnabled() override;
@@ -61,8 +55,10 @@ protected:
 
 private:
     friend class Physics;
+    void dropSlot();
+
     Physics* _physics = nullptr;
-    JointSlot* _slot = nullptr;
+    JointId _slot;
     Rigidbody* _body = nullptr;
     Ref<Rigidbody> _connected;
     Rigidbody* _slotConnected = nullptr;  // the connected body the slot was made with

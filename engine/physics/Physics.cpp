@@ -28,12 +28,12 @@ Physics::Physics(World& world) : _world(world) { _world.addFixedStepSystem(*this
 
 Physics::~Physics() {
     for (Collider* c : _colliders) {
-        c->_slot = nullptr;
+        c->_slot = {};
         c->_physics = nullptr;
         c->_live = false;
     }
     for (Rigidbody* rb : _bodies) {
-        rb->_slot = nullptr;
+        rb->_slot = {};
         rb->_physics = nullptr;
         rb->_live = false;
     }
@@ -99,7 +99,7 @@ void Physics::bodyLive(Rigidbody& rb) {
     _server.setBodyEnabled(rb._slot, true);
     _resolveAll = true;
     for (Joint* j : _joints)
-        if (!j->slot()) j->rebuild();
+        if (!j->_slot) j->rebuild();
 }
 
 void Physics::bodyGone(Rigidbody& rb) {
@@ -118,14 +118,14 @@ void Physics::bodyGone(Rigidbody& rb) {
 void Physics::bodyDestroyed(Rigidbody& rb) {
     bodyGone(rb);
     for (Joint* j : _joints)
-        if (j->body() == &rb || j->slotConnected() == &rb) j->dropSlot();
+        if (j->_body == &rb || j->_slotConnected == &rb) j->dropSlot();
     for (Collider* c : _colliders)
         if (c->_body == &rb) {
             c->_body = nullptr;
             c->_stamp = 0;
         }
     if (rb._slot) _server.destroyBody(rb._slot);
-    rb._slot = nullptr;
+    rb._slot = {};
 }
 
 void Physics::jointLive(Joint& j) {
@@ -169,7 +169,7 @@ void Physics::syncCollider(Collider& c, bool force) {
     }
     if (body != c._body || force) {
         c._body = body;
-        _server.attach(c._slot, body ? body->_slot : nullptr);
+        _server.attach(c._slot, body ? body->_slot : BodyId{});
     }
     if (body) {
         c._localPosition = pos;
@@ -214,7 +214,7 @@ void Physics::writeBack(Rigidbody& rb, const Vector3& p, const Quaternion& q) {
 void Physics::fixedStep(float dt) {
     // A joint asked to go stops holding now, not at the end of the frame.
     for (std::size_t i = 0; i < _joints.size(); ++i)
-        if (_joints[i]->destroyPending() && _joints[i]->slot()) _joints[i]->dropSlot();
+        if (_joints[i]->destroyPending() && _joints[i]->_slot) _joints[i]->dropSlot();
     // Every step looks at every collider, so a layer change is seen even when nothing moved.
     syncAll();
     _server.step(dt);
@@ -266,19 +266,15 @@ void Physics::afterFixedSteps() {
 
 // --- callbacks ---
 
-namespace {
-
 // The collider's object, then its body's object when that is another one; objects going
 // inactive hear nothing.
 template <class F>
-void toSide(Collider& self, F&& f) {
+void Physics::toSide(Collider& self, F&& f) {
     SceneObject& o = self.object();
     if (o.activeInHierarchy()) f(o);
-    if (Rigidbody* rb = self.simulatedBody())
+    if (Rigidbody* rb = self._body)
         if (&rb->object() != &o && rb->object().activeInHierarchy()) f(rb->object());
 }
-
-}  // namespace
 
 void Physics::send(const ContactEvent& e) {
     ++_dispatching;

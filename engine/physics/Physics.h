@@ -41,7 +41,6 @@ public:
     Physics& operator=(const Physics&) = delete;
 
     World& world() const { return _world; }
-    PhysicsWorld& server() { return _server; }
 
     Vector3 gravity() const { return _server.gravity(); }
     void setGravity(const Vector3& g) { _server.setGravity(g); }
@@ -76,7 +75,12 @@ public:
     void fixedStep(float dt) override;
     void afterFixedSteps() override;
 
-    // --- engine internal: components report here ---
+private:
+    // The physics components report here and reach the server through it.
+    friend class Collider;
+    friend class Rigidbody;
+    friend class Joint;
+    PhysicsWorld& server() { return _server; }
     void colliderLive(Collider& c);
     void colliderGone(Collider& c);  // stopped being live
     void colliderShapeChanged(Collider& c);
@@ -95,10 +99,11 @@ public:
     std::vector<ContactEvent>& exitList() { return _exits; }
     void sendExits(std::size_t from);
 
-private:
     void syncAll();
     void syncCollider(Collider& c, bool force);
     void send(const ContactEvent& e);
+    template <class F>
+    static void toSide(Collider& self, F&& f);
     void dispatch(const ContactEvent& e);
     void writeBack(Rigidbody& rb, const Vector3& p, const Quaternion& q);
 

@@ -249,9 +249,11 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
     return sweep(*_impl, shape, origin, Quaternion(1, 0, 0, 0), direction, maxDistance, hit, layerMask, triggers);
 }
 
-bool PhysicsWorld::sweepBody(BodySlot* body, const Vector3& direction, float maxDistance, RaycastHit& hit,
+bool PhysicsWorld::sweepBody(BodyId id, const Vector3& direction, float maxDistance, RaycastHit& hit,
                              QueryTriggers triggers) {
     Impl& m = *_impl;
+    const BodySlot* body = m.bodies.live(id, "sweepBody");
+    if (!body) return false;
     m.rebuildDirty();
     bool found = false;
     RaycastHit best;

@@ -8,123 +8,62 @@
 
 namespace engine {
 
-namespace {
-
-// What a body's continuous-collision sweep may stop at: solid things it would collide
-// with, not itself.
-struct SweepStop : btCollisionWorld::ClosestConvexResultCallback {
-    btCollisionObject* me;
-    btOverlappingPairCache* pairs;
-    btDispatcher* dispatcher;
-    btScalar allowedPenetration = 0;
-    SweepStop(btCollisionObject* body, const btVector3& from, const btVector3& to, btOverlappingPairCache* cache,
-              btDispatcher* d)
-        : ClosestConvexResultCallback(from, to), me(body), pairs(cache), dispatcher(d) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (other == me || !other->hasContactResponse()) return false;
-        if (!dispatcher->needsResponse(me, other)) return false;
-        return pairs->getOverlapFilterCallback()->needBroadphaseCollision(proxy, me->getBroadphaseHandle());
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitCollisionObject == me || !r.m_hitCollisionObject->hasContactResponse()) return 1;
-        // Moving away from the surface (or barely into it) is no reason to stop.
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const btVector3 motion = m_convexToWorld - m_convexFromWorld;
-        if (n.dot(motion) >= -allowedPenetration) return 1;
-        return ClosestConvexResultCallback::addSingleResult(r, true);
-    }
-};
-
-}  // namespace
-
-void SweptWorld::integrateTransforms(btScalar timeStep) {
-    btTransform predicted;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        body->setHitFraction(1);
-        if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-        body->predictIntegratedTransform(timeStep, predicted);
-        const btScalar motion2 = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
-        const btScalar threshold2 = body->getCcdSquareMotionThreshold();
-        if (getDispatchInfo().m_useContinuous && threshold2 > 0 && threshold2 < motion2) {
-            SweepStop stop(body, body->getWorldTransform().getOrigin(), predicted.getOrigin(),
-                           getBroadphase()->getOverlappingPairCache(), getDispatcher());
-            stop.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
-            stop.m_collisionFilterGroup = body->getBroadphaseProxy()->m_collisionFilterGroup;
-            stop.m_collisionFilterMask = body->getBroadphaseProxy()->m_collisionFilterMask;
-            btSphereShape sphere(body->getCcdSweptSphereRadius());
-            btTransform to = predicted;
-            to.setBasis(body->getWorldTransform().getBasis());
-            convexSweepTest(&sphere, body->getWorldTransform(), to, stop);
-            if (stop.hasHit() && stop.m_closestHitFraction < 1) {
-                body->setHitFraction(stop.m_closestHitFraction);
-                body->predictIntegratedTransform(timeStep * body->getHitFraction(), predicted);
-                body->setHitFraction(0);
-            }
-        }
-        body->proceedToTransform(predicted);
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     Impl& m = *_impl;
-    for (auto& j : m.joints)
-        if (j) m.removeJointFromWorld(*j);
-    for (auto& b : m.bodies)
-        if (b && b->inWorld) {
-            m.world.removeRigidBody(b->body.get());
-            b->inWorld = false;
-        }
-    for (auto& c : m.colliders)
-        if (c) m.removeStandalone(*c);
+    m.joints.forEach([&m](JointSlot& j) { m.removeJointFromWorld(j); });
+    m.bodies.forEach([&m](BodySlot& b) {
+        if (!b.inWorld) return;
+        m.world.removeRigidBody(b.body.get());
+        b.inWorld = false;
+    });
+    m.colliders.forEach([&m](ColliderSlot& c) { m.removeStandalone(c); });
 }
 
 void PhysicsWorld::setGravity(const Vector3& g) {
     _gravity = g;
-    for (auto& b : _impl->bodies)
-        if (b) b->body->setGravity(b->useGravity && !b->kinematic ? bt(g) : btVector3(0, 0, 0));
+    _impl->bodies.forEach(
+        [&g](BodySlot& b) { b.body->setGravity(b.useGravity && !b.kinematic ? bt(g) : btVector3(0, 0, 0)); });
 }
 
 void PhysicsWorld::refilterAll() {
     Impl& m = *_impl;
-    for (auto& c : m.colliders)
-        if (c && c->inWorld) m.refilter(c->object.get());
-    for (auto& b : m.bodies)
-        if (b && b->inWorld) m.refilter(b->body.get());
+    m.colliders.forEach([&m](ColliderSlot& c) {
+        if (c.inWorld) m.refilter(c.object.get());
+    });
+    m.bodies.forEach([&m](BodySlot& b) {
+        if (b.inWorld) m.refilter(b.body.get());
+    });
 }
 
 // --- colliders ---
 
-ColliderSlot* PhysicsWorld::createCollider(Collider* owner) {
+ColliderId PhysicsWorld::createCollider(Collider* owner) {
     auto slot = std::make_unique<ColliderSlot>();
-    slot->id = static_cast<std::uint32_t>(_impl->colliders.size() + 1);
+    slot->serial = ++_impl->madeColliders;
     slot->owner = owner;
     _impl->buildShape(*slot);
-    ColliderSlot* raw = slot.get();
-    _impl->colliders.push_back(std::move(slot));
-    return raw;
+    ColliderSlot& made = *slot;
+    made.self = _impl->colliders.add(std::move(slot));
+    made.id = made.self.index + 1;
+    return made.self;
 }
 
-void PhysicsWorld::destroyCollider(ColliderSlot* slot, std::vector<ContactEvent>& exits) {
+void PhysicsWorld::destroyCollider(ColliderId id, std::vector<ContactEvent>& exits) {
+    ColliderSlot* slot = _impl->colliders.live(id, "destroyCollider");
     if (!slot) return;
-    setColliderEnabled(slot, false, exits);
+    setColliderEnabled(id, false, exits);
     BodySlot* body = slot->body;
     _impl->detachFromBody(*slot);
     if (body) _impl->rebuild(*body);  // the compound must let go of the shape before it goes
     _impl->removeStandalone(*slot);
-    _impl->colliders[slot->id - 1].reset();
+    _impl->colliders.remove(id);
 }
 
-std::uint32_t PhysicsWorld::colliderId(const ColliderSlot* slot) const { return slot ? slot->id : 0; }
-
-void PhysicsWorld::setShape(ColliderSlot* c, const ShapeDesc& desc, const Vector3& scale) {
+void PhysicsWorld::setShape(ColliderId id, const ShapeDesc& desc, const Vector3& scale) {
+    ColliderSlot* c = _impl->colliders.live(id, "setShape");
+    if (!c) return;
     c->desc = desc;
     c->scale = scale;
     const bool wasIn = c->inWorld;
@@ -138,7 +77,9 @@ void PhysicsWorld::setShape(ColliderSlot* c, const ShapeDesc& desc, const Vector
     if (wasIn) _impl->addStandalone(*c);
 }
 
-void PhysicsWorld::setLayer(ColliderSlot* c, int layer) {
+void PhysicsWorld::setLayer(ColliderId id, int layer) {
+    ColliderSlot* c = _impl->colliders.live(id, "setLayer");
+    if (!c) return;
     if (layer < 0 || layer >= LayerMatrix::kLayers) layer = 0;
     if (c->layer == layer) return;
     c->layer = layer;
@@ -146,7 +87,9 @@ void PhysicsWorld::setLayer(ColliderSlot* c, int layer) {
     if (c->body && !c->trigger) c->body->dirty = true;
 }
 
-void PhysicsWorld::setTrigger(ColliderSlot* c, bool trigger) {
+void PhysicsWorld::setTrigger(ColliderId id, bool trigger) {
+    ColliderSlot* c = _impl->colliders.live(id, "setTrigger");
+    if (!c) return;
     if (c->trigger == trigger) return;
     BodySlot* b = c->body;
     _impl->detachFromBody(*c);
@@ -156,13 +99,17 @@ void PhysicsWorld::setTrigger(ColliderSlot* c, bool trigger) {
     _impl->reinsert(*c);
 }
 
-void PhysicsWorld::setColliderPose(ColliderSlot* c, const Vector3& p, const Quaternion& q) {
+void PhysicsWorld::setColliderPose(ColliderId id, const Vector3& p, const Quaternion& q) {
+    ColliderSlot* c = _impl->colliders.live(id, "setColliderPose");
+    if (!c) return;
     c->position = p;
     c->rotation = q;
     if (!c->body) _impl->placeStandalone(*c);
 }
 
-void PhysicsWorld::setColliderLocalPose(ColliderSlot* c, const Vector3& p, const Quaternion& q) {
+void PhysicsWorld::setColliderLocalPose(ColliderId id, const Vector3& p, const Quaternion& q) {
+    ColliderSlot* c = _impl->colliders.live(id, "setColliderLocalPose");
+    if (!c) return;
     if (c->localPosition == p && c->localRotation == q) return;
     c->localPosition = p;
     c->localRotation = q;
@@ -173,7 +120,11 @@ void PhysicsWorld::setColliderLocalPose(ColliderSlot* c, const Vector3& p, const
         c->body->dirty = true;
 }
 
-void PhysicsWorld::attach(ColliderSlot* c, BodySlot* b) {
+void PhysicsWorld::attach(ColliderId id, BodyId bodyId) {
+    ColliderSlot* c = _impl->colliders.live(id, "attach");
+    if (!c) return;
+    BodySlot* b = bodyId ? _impl->bodies.live(bodyId, "attach") : nullptr;
+    if (bodyId && !b) return;
     if (c->body == b) return;
     _impl->removeStandalone(*c);
     _impl->detachFromBody(*c);
@@ -181,7 +132,9 @@ void PhysicsWorld::attach(ColliderSlot* c, BodySlot* b) {
     _impl->reinsert(*c);
 }
 
-void PhysicsWorld::setColliderEnabled(ColliderSlot* c, bool enabled, std::vector<ContactEvent>& exits) {
+void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled, std::vector<ContactEvent>& exits) {
+    ColliderSlot* c = _impl->colliders.live(id, "setColliderEnabled");
+    if (!c) return;
     if (c->enabled == enabled) return;
     c->enabled = enabled;
     if (!enabled) {
@@ -197,22 +150,14 @@ void PhysicsWorld::setColliderEnabled(ColliderSlot* c, bool enabled, std::vector
     }
 }
 
-bool PhysicsWorld::colliderEnabled(const ColliderSlot* c) const { return c && c->enabled; }
-
-bool PhysicsWorld::colliderAlive(std::uint32_t id) const {
-    return id > 0 && id <= _impl->colliders.size() && _impl->colliders[id - 1] && _impl->colliders[id - 1]->enabled;
-}
-
-BodySlot* PhysicsWorld::attachedBody(const ColliderSlot* c) const { return c ? c->body : nullptr; }
-
-WorldShape PhysicsWorld::worldShape(const ColliderSlot* c) const {
-    _impl->rebuildDirty();
-    return _impl->shapeOf(*c);
+bool PhysicsWorld::colliderAlive(ColliderId id) const {
+    const ColliderSlot* c = _impl->colliders.get(id);
+    return c && c->enabled;
 }
 
 // --- bodies ---
 
-BodySlot* PhysicsWorld::createBody(Rigidbody* owner, const Vector3& p, const Quaternion& q) {
+BodyId PhysicsWorld::createBody(Rigidbody* owner, const Vector3& p, const Quaternion& q) {
     auto b = std::make_unique<BodySlot>();
     b->owner = owner;
     b->compound = std::make_unique<btCompoundShape>(false);
@@ -229,24 +174,24 @@ BodySlot* PhysicsWorld::createBody(Rigidbody* owner, const Vector3& p, const Qua
     b->body->setWorldTransform(pose(p, q));
     b->previous = pose(p, q);
     b->dirty = true;
-    BodySlot* raw = b.get();
-    _impl->bodies.push_back(std::move(b));
-    return raw;
+    BodySlot& made = *b;
+    made.self = _impl->bodies.add(std::move(b));
+    return made.self;
 }
 
-void PhysicsWorld::destroyBody(BodySlot* b) {
+void PhysicsWorld::destroyBody(BodyId id) {
+    BodySlot* b = _impl->bodies.live(id, "destroyBody");
     if (!b) return;
-    setBodyEnabled(b, false);
-    for (JointSlot* j : std::vector<JointSlot*>(b->joints)) destroyJoint(j);
-    for (ColliderSlot* c : std::vector<ColliderSlot*>(b->solids)) attach(c, nullptr);
-    for (ColliderSlot* c : std::vector<ColliderSlot*>(b->triggers)) attach(c, nullptr);
-    auto& list = _impl->bodies;
-    for (auto& slot : list)
-        if (slot.get() == b) slot.reset();
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    setBodyEnabled(id, false);
+    for (JointSlot* j : std::vector<JointSlot*>(b->joints)) destroyJoint(j->self);
+    for (ColliderSlot* c : std::vector<ColliderSlot*>(b->solids)) attach(c->self, BodyId{});
+    for (ColliderSlot* c : std::vector<ColliderSlot*>(b->triggers)) attach(c->self, BodyId{});
+    _impl->bodies.remove(id);
 }
 
-void PhysicsWorld::setBodyEnabled(BodySlot* b, bool enabled) {
+void PhysicsWorld::setBodyEnabled(BodyId id, bool enabled) {
+    BodySlot* b = _impl->bodies.live(id, "setBodyEnabled");
+    if (!b) return;
     if (b->enabled == enabled) return;
     b->enabled = enabled;
     if (enabled) {
@@ -257,24 +202,43 @@ void PhysicsWorld::setBodyEnabled(BodySlot* b, bool enabled) {
         _impl->removeBodyFromWorld(*b);
     }
     _activeBodies.clear();
-    for (auto& s : _impl->bodies)
-        if (s && s->enabled) _activeBodies.push_back(s.get());
+    _impl->bodies.forEach([this](BodySlot& s) {
+        if (s.enabled) _activeBodies.push_back(&s);
+    });
 }
 
-void PhysicsWorld::setBodyPose(BodySlot* b, const Vector3& p, const Quaternion& q) {
+void PhysicsWorld::setBodyPose(BodyId id, const Vector3& p, const Quaternion& q) {
+    BodySlot* b = _impl->bodies.live(id, "setBodyPose");
+    if (!b) return;
     _impl->rebuild(*b);
     _impl->placeBody(*b, pose(p, q));
     if (!b->kinematic) b->body->activate(true);
 }
 
-Vector3 PhysicsWorld::bodyPosition(const BodySlot* b) const { return gl(b->transformPose().getOrigin()); }
-Quaternion PhysicsWorld::bodyRotation(const BodySlot* b) const { return gl(b->transformPose().getRotation()); }
-Vector3 PhysicsWorld::bodyPreviousPosition(const BodySlot* b) const { return gl(b->previous.getOrigin()); }
-Quaternion PhysicsWorld::bodyPreviousRotation(const BodySlot* b) const { return gl(b->previous.getRotation()); }
-Rigidbody* PhysicsWorld::bodyOwner(const BodySlot* b) const { return b ? b->owner : nullptr; }
-bool PhysicsWorld::bodyKinematic(const BodySlot* b) const { return b->kinematic; }
+Vector3 PhysicsWorld::bodyPosition(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "bodyPosition");
+    if (!b) return Vector3(0.0f);
+    return gl(b->transformPose().getOrigin());
+}
+Quaternion PhysicsWorld::bodyRotation(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "bodyRotation");
+    if (!b) return Quaternion(1, 0, 0, 0);
+    return gl(b->transformPose().getRotation());
+}
+Vector3 PhysicsWorld::bodyPreviousPosition(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "bodyPreviousPosition");
+    if (!b) return Vector3(0.0f);
+    return gl(b->previous.getOrigin());
+}
+Quaternion PhysicsWorld::bodyPreviousRotation(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "bodyPreviousRotation");
+    if (!b) return Quaternion(1, 0, 0, 0);
+    return gl(b->previous.getRotation());
+}
 
-void PhysicsWorld::setMass(BodySlot* b, float mass) {
+void PhysicsWorld::setMass(BodyId id, float mass) {
+    BodySlot* b = _impl->bodies.live(id, "setMass");
+    if (!b) return;
     if (!finitePositive(mass)) {
         log::warning("[Rigidbody] mass must be above 0; keeping " + std::to_string(b->mass));
         return;
@@ -284,42 +248,66 @@ void PhysicsWorld::setMass(BodySlot* b, float mass) {
     b->dirty = true;
 }
 
-void PhysicsWorld::setKinematic(BodySlot* b, bool kinematic) {
+void PhysicsWorld::setKinematic(BodyId id, bool kinematic) {
+    BodySlot* b = _impl->bodies.live(id, "setKinematic");
+    if (!b) return;
     if (b->kinematic == kinematic) return;
     b->kinematic = kinematic;
     b->dirty = true;
     _impl->rebuild(*b);
 }
 
-void PhysicsWorld::setUseGravity(BodySlot* b, bool useGravity) {
+void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
+    BodySlot* b = _impl->bodies.live(id, "setUseGravity");
+    if (!b) return;
     b->useGravity = useGravity;
     b->body->setGravity(useGravity && !b->kinematic ? bt(_gravity) : btVector3(0, 0, 0));
     if (useGravity) b->body->activate(true);
 }
 
-void PhysicsWorld::setDrag(BodySlot* b, float drag, float angularDrag) {
+void PhysicsWorld::setDrag(BodyId id, float drag, float angularDrag) {
+    BodySlot* b = _impl->bodies.live(id, "setDrag");
+    if (!b) return;
     b->drag = std::max(0.0f, drag);
     b->angularDrag = std::max(0.0f, angularDrag);
 }
 
-void PhysicsWorld::setMaxAngularVelocity(BodySlot* b, float w) { b->maxAngular = std::max(0.0f, w); }
+void PhysicsWorld::setMaxAngularVelocity(BodyId id, float w) {
+    BodySlot* b = _impl->bodies.live(id, "setMaxAngularVelocity");
+    if (!b) return;
+    b->maxAngular = std::max(0.0f, w);
+}
 
-void PhysicsWorld::setCollisionDetection(BodySlot* b, CollisionDetectionMode mode) {
+void PhysicsWorld::setCollisionDetection(BodyId id, CollisionDetectionMode mode) {
+    BodySlot* b = _impl->bodies.live(id, "setCollisionDetection");
+    if (!b) return;
     b->ccd = mode;
     _impl->rebuild(*b);
     _impl->applyCcd(*b);
 }
 
-Vector3 PhysicsWorld::velocity(const BodySlot* b) const { return gl(b->body->getLinearVelocity()); }
-Vector3 PhysicsWorld::angularVelocity(const BodySlot* b) const { return gl(b->body->getAngularVelocity()); }
+Vector3 PhysicsWorld::velocity(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "velocity");
+    if (!b) return Vector3(0.0f);
+    return gl(b->body->getLinearVelocity());
+}
+Vector3 PhysicsWorld::angularVelocity(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "angularVelocity");
+    if (!b) return Vector3(0.0f);
+    return gl(b->body->getAngularVelocity());
+}
 
-void PhysicsWorld::setVelocity(BodySlot* b, const Vector3& v) {
+void PhysicsWorld::setVelocity(BodyId id, const Vector3& v) {
+    BodySlot* b = _impl->bodies.live(id, "setVelocity");
+    if (!b) return;
     if (b->kinematic) return;
     b->body->setLinearVelocity(bt(v));
     b->body->activate(true);
 }
 
-void PhysicsWorld::setAngularVelocity(BodySlot* b, const Vector3& w) {
+void PhysicsWorld::setAngularVelocity(BodyId id, const Vector3& w) {
+    BodySlot* b = _impl->bodies.live(id, "setAngularVelocity");
+    if (!b) return;
     if (b->kinematic) return;
     Vector3 c = w;
     const float len = glm::length(c);
@@ -328,7 +316,9 @@ void PhysicsWorld::setAngularVelocity(BodySlot* b, const Vector3& w) {
     b->body->activate(true);
 }
 
-void PhysicsWorld::addForce(BodySlot* b, const Vector3& f, ForceMode mode) {
+void PhysicsWorld::addForce(BodyId id, const Vector3& f, ForceMode mode) {
+    BodySlot* b = _impl->bodies.live(id, "addForce");
+    if (!b) return;
     if (b->kinematic) return;
     switch (mode) {
         case ForceMode::Force: b->force += f; break;
@@ -339,7 +329,9 @@ void PhysicsWorld::addForce(BodySlot* b, const Vector3& f, ForceMode mode) {
     b->body->activate(true);
 }
 
-void PhysicsWorld::addTorque(BodySlot* b, const Vector3& t, ForceMode mode) {
+void PhysicsWorld::addTorque(BodyId id, const Vector3& t, ForceMode mode) {
+    BodySlot* b = _impl->bodies.live(id, "addTorque");
+    if (!b) return;
     if (b->kinematic) return;
     _impl->rebuild(*b);
     btRigidBody& rb = *b->body;
@@ -352,29 +344,50 @@ void PhysicsWorld::addTorque(BodySlot* b, const Vector3& t, ForceMode mode) {
     rb.activate(true);
 }
 
-void PhysicsWorld::movePosition(BodySlot* b, const Vector3& p) {
+void PhysicsWorld::movePosition(BodyId id, const Vector3& p) {
+    BodySlot* b = _impl->bodies.live(id, "movePosition");
+    if (!b) return;
     b->movePos = true;
     b->movePosition = p;
 }
 
-void PhysicsWorld::moveRotation(BodySlot* b, const Quaternion& q) {
+void PhysicsWorld::moveRotation(BodyId id, const Quaternion& q) {
+    BodySlot* b = _impl->bodies.live(id, "moveRotation");
+    if (!b) return;
     b->moveRot = true;
     b->moveRotation = q;
 }
 
-bool PhysicsWorld::hasPendingMove(const BodySlot* b) const { return b->movePos || b->moveRot; }
-bool PhysicsWorld::isSleeping(const BodySlot* b) const { return b->body->getActivationState() == ISLAND_SLEEPING; }
-void PhysicsWorld::wakeUp(BodySlot* b) { b->body->activate(true); }
+bool PhysicsWorld::hasPendingMove(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "hasPendingMove");
+    if (!b) return false;
+    return b->movePos || b->moveRot;
+}
+bool PhysicsWorld::isSleeping(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "isSleeping");
+    if (!b) return false;
+    return b->body->getActivationState() == ISLAND_SLEEPING;
+}
+void PhysicsWorld::wakeUp(BodyId id) {
+    BodySlot* b = _impl->bodies.live(id, "wakeUp");
+    if (!b) return;
+    b->body->activate(true);
+}
 
-Vector3 PhysicsWorld::worldCenterOfMass(const BodySlot* b) const {
+Vector3 PhysicsWorld::worldCenterOfMass(BodyId id) const {
+    BodySlot* b = _impl->bodies.live(id, "worldCenterOfMass");
+    if (!b) return Vector3(0.0f);
     _impl->rebuildDirty();
     return gl(b->body->getWorldTransform().getOrigin());
 }
 
 // --- joints ---
 
-JointSlot* PhysicsWorld::createJoint(Joint* owner, BodySlot* body, BodySlot* connected, const JointDesc& d) {
+JointId PhysicsWorld::createJoint(Joint* owner, BodyId bodyId, BodyId connectedId, const JointDesc& d) {
     Impl& m = *_impl;
+    BodySlot* body = m.bodies.live(bodyId, "createJoint");
+    BodySlot* connected = connectedId ? m.bodies.live(connectedId, "createJoint") : nullptr;
+    if (!body || (connectedId && !connected)) return {};
     m.rebuild(*body);
     if (connected) m.rebuild(*connected);
     auto j = std::make_unique<JointSlot>();
@@ -420,28 +433,35 @@ JointSlot* PhysicsWorld::createJoint(Joint* owner, BodySlot* body, BodySlot* con
     }
     c.setJointFeedback(&j->feedback);
     c.enableFeedback(true);
-    JointSlot* raw = j.get();
-    body->joints.push_back(raw);
-    if (connected) connected->joints.push_back(raw);
-    m.joints.push_back(std::move(j));
-    m.addJointToWorld(*raw);
+    JointSlot& made = *j;
+    made.self = m.joints.add(std::move(j));
+    body->joints.push_back(&made);
+    if (connected) connected->joints.push_back(&made);
+    m.addJointToWorld(made);
     body->body->activate(true);
-    return raw;
+    return made.self;
 }
 
-void PhysicsWorld::destroyJoint(JointSlot* j) {
+void PhysicsWorld::destroyJoint(JointId id) {
+    JointSlot* j = _impl->joints.live(id, "destroyJoint");
     if (!j) return;
     Impl& m = *_impl;
     m.removeJointFromWorld(*j);
     for (BodySlot* b : {j->body, j->connected})
         if (b) b->joints.erase(std::remove(b->joints.begin(), b->joints.end(), j), b->joints.end());
-    for (auto& slot : m.joints)
-        if (slot.get() == j) slot.reset();
-    m.joints.erase(std::remove(m.joints.begin(), m.joints.end(), nullptr), m.joints.end());
+    m.joints.remove(id);
 }
 
-bool PhysicsWorld::jointBroken(const JointSlot* j) const { return j->broken; }
-Vector3 PhysicsWorld::jointForce(const JointSlot* j) const { return gl(j->feedback.m_appliedForceBodyA); }
+bool PhysicsWorld::jointBroken(JointId id) const {
+    JointSlot* j = _impl->joints.live(id, "jointBroken");
+    if (!j) return false;
+    return j->broken;
+}
+Vector3 PhysicsWorld::jointForce(JointId id) const {
+    JointSlot* j = _impl->joints.live(id, "jointForce");
+    if (!j) return {};
+    return gl(j->feedback.m_appliedForceBodyA);
+}
 
 // --- stepping ---
 
@@ -508,22 +528,22 @@ void PhysicsWorld::step(float dt) {
     }
 
     // Joint breaks: the solver's applied force and torque against the limits.
-    for (auto& j : m.joints) {
-        if (!j || !j->inWorld) continue;
+    m.joints.forEach([&](JointSlot& j) {
+        if (!j.inWorld) return;
         // Bullet reports the torque on the body about its centre of mass; the joint's own
         // torque is that less the lever of its force about the anchor.
-        const btRigidBody& a = j->constraint->getRigidBodyA();
-        const btVector3 anchor = a.getWorldTransform() * j->constraint->getFrameOffsetA().getOrigin();
+        const btRigidBody& a = j.constraint->getRigidBodyA();
+        const btVector3 anchor = a.getWorldTransform() * j.constraint->getFrameOffsetA().getOrigin();
         const btVector3 lever = anchor - a.getCenterOfMassPosition();
-        const btVector3& force = j->feedback.m_appliedForceBodyA;
+        const btVector3& force = j.feedback.m_appliedForceBodyA;
         const float f = force.length();
-        const float t = (j->feedback.m_appliedTorqueBodyA - lever.cross(force)).length();
-        if (f > j->breakForce || t > j->breakTorque) {
-            j->broken = true;
-            m.removeJointFromWorld(*j);
-            _broken.push_back({j->owner, j->breakForce});
+        const float t = (j.feedback.m_appliedTorqueBodyA - lever.cross(force)).length();
+        if (f > j.breakForce || t > j.breakTorque) {
+            j.broken = true;
+            m.removeJointFromWorld(j);
+            _broken.push_back({j.owner, j.breakForce});
         }
-    }
+    });
 
     // Contacts of this step.
     m.tracker.beginStep();
@@ -578,8 +598,8 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::fillCollision(const ContactEvent& e, bool forA, Collision& out) const {
     const Impl& m = *_impl;
-    const ColliderSlot* self = m.colliders[(forA ? e.a : e.b) - 1].get();
-    const ColliderSlot* other = m.colliders[(forA ? e.b : e.a) - 1].get();
+    const ColliderSlot* self = m.colliders.get(forA ? e.a : e.b);
+    const ColliderSlot* other = m.colliders.get(forA ? e.b : e.a);
     out.collider = other ? other->owner : nullptr;
     out.rigidbody = other && other->body ? other->body->owner : nullptr;
     out.contactCount = 0;

@@ -14,6 +14,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsIds.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeGeometry.h"
@@ -24,9 +25,6 @@ class Collider;
 class Rigidbody;
 class Joint;
 
-struct ColliderSlot;
-struct BodySlot;
-struct JointSlot;
 
 enum class JointKind { Fixed, Spring };
 
@@ -46,7 +44,7 @@ struct JointDesc {
 struct ContactEvent {
     ContactTracker::Change change = ContactTracker::Change::Enter;
     bool trigger = false;
-    std::uint32_t a = 0, b = 0;    // collider ids
+    ColliderId a, b;
     Collider* colliderA = nullptr;
     Collider* colliderB = nullptr;
     std::uint32_t data = 0;        // this step's contact record (enter and stay)
@@ -67,76 +65,67 @@ public:
     void refilterAll();
 
     // --- colliders ---
-    ColliderSlot* createCollider(Collider* owner);
+    ColliderId createCollider(Collider* owner);
     // Ends its contacts (exits appended to `exits`) and frees it.
-    void destroyCollider(ColliderSlot* slot, std::vector<ContactEvent>& exits);
-    std::uint32_t colliderId(const ColliderSlot* slot) const;
-    void setShape(ColliderSlot* slot, const ShapeDesc& desc, const Vector3& scale);
-    void setLayer(ColliderSlot* slot, int layer);
-    void setTrigger(ColliderSlot* slot, bool trigger);
+    void destroyCollider(ColliderId collider, std::vector<ContactEvent>& exits);
+    void setShape(ColliderId collider, const ShapeDesc& desc, const Vector3& scale);
+    void setLayer(ColliderId collider, int layer);
+    void setTrigger(ColliderId collider, bool trigger);
     // World pose of the collider's transform (static colliders; ignored while attached).
-    void setColliderPose(ColliderSlot* slot, const Vector3& position, const Quaternion& rotation);
+    void setColliderPose(ColliderId collider, const Vector3& position, const Quaternion& rotation);
     // Pose of the collider's transform relative to its body's transform.
-    void setColliderLocalPose(ColliderSlot* slot, const Vector3& position, const Quaternion& rotation);
+    void setColliderLocalPose(ColliderId collider, const Vector3& position, const Quaternion& rotation);
     // Attaches to a body (null: static). Local pose must follow for attached colliders.
-    void attach(ColliderSlot* slot, BodySlot* body);
+    void attach(ColliderId collider, BodyId body);
     // In or out of the simulation; leaving ends its contacts (exits appended to `exits`).
-    void setColliderEnabled(ColliderSlot* slot, bool enabled, std::vector<ContactEvent>& exits);
-    bool colliderEnabled(const ColliderSlot* slot) const;
-    bool colliderAlive(std::uint32_t id) const;
-    BodySlot* attachedBody(const ColliderSlot* slot) const;
-    // The shape where the simulation has it now.
-    WorldShape worldShape(const ColliderSlot* slot) const;
+    void setColliderEnabled(ColliderId collider, bool enabled, std::vector<ContactEvent>& exits);
+    bool colliderAlive(ColliderId collider) const;
 
     // --- rigid bodies ---
-    BodySlot* createBody(Rigidbody* owner, const Vector3& position, const Quaternion& rotation);
-    void destroyBody(BodySlot* body);
-    void setBodyEnabled(BodySlot* body, bool enabled);
+    BodyId createBody(Rigidbody* owner, const Vector3& position, const Quaternion& rotation);
+    void destroyBody(BodyId body);
+    void setBodyEnabled(BodyId body, bool enabled);
     // Teleports a dynamic body; sets a kinematic body's target for the next step (and its
     // place for queries at once).
-    void setBodyPose(BodySlot* body, const Vector3& position, const Quaternion& rotation);
+    void setBodyPose(BodyId body, const Vector3& position, const Quaternion& rotation);
     // Pose of the body's transform as the simulation has it.
-    Vector3 bodyPosition(const BodySlot* body) const;
-    Quaternion bodyRotation(const BodySlot* body) const;
+    Vector3 bodyPosition(BodyId body) const;
+    Quaternion bodyRotation(BodyId body) const;
     // Pose at the previous step, for interpolation.
-    Vector3 bodyPreviousPosition(const BodySlot* body) const;
-    Quaternion bodyPreviousRotation(const BodySlot* body) const;
-    Rigidbody* bodyOwner(const BodySlot* body) const;
+    Vector3 bodyPreviousPosition(BodyId body) const;
+    Quaternion bodyPreviousRotation(BodyId body) const;
 
-    void setMass(BodySlot* body, float mass);
-    void setKinematic(BodySlot* body, bool kinematic);
-    void setUseGravity(BodySlot* body, bool useGravity);
-    void setDrag(BodySlot* body, float drag, float angularDrag);
-    void setMaxAngularVelocity(BodySlot* body, float radiansPerSecond);
-    void setCollisionDetection(BodySlot* body, CollisionDetectionMode mode);
-    Vector3 velocity(const BodySlot* body) const;
-    Vector3 angularVelocity(const BodySlot* body) const;
-    void setVelocity(BodySlot* body, const Vector3& v);
-    void setAngularVelocity(BodySlot* body, const Vector3& w);
-    void addForce(BodySlot* body, const Vector3& force, ForceMode mode);
-    void addTorque(BodySlot* body, const Vector3& torque, ForceMode mode);
-    void movePosition(BodySlot* body, const Vector3& position);
-    void moveRotation(BodySlot* body, const Quaternion& rotation);
-    bool hasPendingMove(const BodySlot* body) const;
-    bool isSleeping(const BodySlot* body) const;
-    void wakeUp(BodySlot* body);
+    void setMass(BodyId body, float mass);
+    void setKinematic(BodyId body, bool kinematic);
+    void setUseGravity(BodyId body, bool useGravity);
+    void setDrag(BodyId body, float drag, float angularDrag);
+    void setMaxAngularVelocity(BodyId body, float radiansPerSecond);
+    void setCollisionDetection(BodyId body, CollisionDetectionMode mode);
+    Vector3 velocity(BodyId body) const;
+    Vector3 angularVelocity(BodyId body) const;
+    void setVelocity(BodyId body, const Vector3& v);
+    void setAngularVelocity(BodyId body, const Vector3& w);
+    void addForce(BodyId body, const Vector3& force, ForceMode mode);
+    void addTorque(BodyId body, const Vector3& torque, ForceMode mode);
+    void movePosition(BodyId body, const Vector3& position);
+    void moveRotation(BodyId body, const Quaternion& rotation);
+    bool hasPendingMove(BodyId body) const;
+    bool isSleeping(BodyId body) const;
+    void wakeUp(BodyId body);
     // World centre of mass.
-    Vector3 worldCenterOfMass(const BodySlot* body) const;
-    // Bodies currently in the simulation, in creation order.
-    const std::vector<BodySlot*>& bodies() const { return _activeBodies; }
-    bool bodyKinematic(const BodySlot* body) const;
+    Vector3 worldCenterOfMass(BodyId body) const;
 
     // --- joints ---
-    JointSlot* createJoint(Joint* owner, BodySlot* body, BodySlot* connected, const JointDesc& desc);
-    void destroyJoint(JointSlot* joint);
+    JointId createJoint(Joint* owner, BodyId body, BodyId connected, const JointDesc& desc);
+    void destroyJoint(JointId joint);
     // Joints broken in the last step, in creation order, with the break force they had.
     struct BrokenJoint {
         Joint* owner;
         float breakForce;
     };
     const std::vector<BrokenJoint>& brokenJoints() const { return _broken; }
-    bool jointBroken(const JointSlot* joint) const;
-    Vector3 jointForce(const JointSlot* joint) const;
+    bool jointBroken(JointId joint) const;
+    Vector3 jointForce(JointId joint) const;
 
     // --- stepping ---
     // One fixed step of `dt` seconds: forces and drag, simulation, poses, joint breaks,
@@ -163,7 +152,7 @@ public:
                     RaycastHit& hit, std::uint32_t layerMask = ~0u, QueryTriggers triggers = QueryTriggers::Collide);
     // Sweeps the body's convex colliders along `direction`; the nearest hit that is not
     // the body itself.
-    bool sweepBody(BodySlot* body, const Vector3& direction, float maxDistance, RaycastHit& hit,
+    bool sweepBody(BodyId body, const Vector3& direction, float maxDistance, RaycastHit& hit,
                    QueryTriggers triggers = QueryTriggers::Collide);
     bool boxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                  const Quaternion& rotation, float maxDistance, RaycastHit& hit, std::uint32_t layerMask = ~0u,

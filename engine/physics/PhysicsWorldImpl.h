@@ -4,16 +4,20 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
-#include "engine/core/Log.h"
+#include "engine/physics/BulletOverrides.h"
 
 namespace engine {
 namespace detail {
@@ -30,6 +34,58 @@ inline btTransform pose(const Vector3& p, const Quaternion& q) { return btTransf
 
 inline bool finitePositive(float v) { return v > 0.0f && std::isfinite(v); }
 
+// Slots by index. A freed index goes to the next slot made, under the next generation,
+// so an id kept past its slot's end no longer matches and is refused.
+template <class Slot, class Id>
+class SlotTable {
+public:
+    Id add(std::unique_ptr<Slot> slot) {
+        std::uint32_t index;
+        if (!_free.empty()) {
+            index = _free.back();
+            _free.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(_entries.size());
+            _entries.emplace_back();
+        }
+        Entry& e = _entries[index];
+        if (++e.generation == 0) e.generation = 1;  // 0 is the empty id
+        e.slot = std::move(slot);
+        return Id{index, e.generation};
+    }
+    void remove(Id id) {
+        if (!get(id)) return;
+        _entries[id.index].slot.reset();
+        _free.push_back(id.index);
+    }
+    Slot* get(Id id) const {
+        if (id.index >= _entries.size()) return nullptr;
+        const Entry& e = _entries[id.index];
+        return e.generation == id.generation ? e.slot.get() : nullptr;
+    }
+    // The slot an engine call names; a stale or empty id is logged and refused.
+    Slot* live(Id id, const char* call) const {
+        Slot* slot = get(id);
+        if (!slot) log::error(std::string("[PhysicsWorld] ") + call + " refused a stale or empty id");
+        return slot;
+    }
+    Slot* atIndex(std::uint32_t index) const { return index < _entries.size() ? _entries[index].slot.get() : nullptr; }
+    // Live slots in index order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const Entry& e : _entries)
+            if (e.slot) f(*e.slot);
+    }
+
+private:
+    struct Entry {
+        std::unique_ptr<Slot> slot;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _free;
+};
+
 }  // namespace detail
 using namespace detail;
 
@@ -41,7 +97,9 @@ struct MeshHolder {
 };
 
 struct ColliderSlot {
-    std::uint32_t id = 0;
+    ColliderId self;
+    std::uint32_t id = 0;       // contact tracker key: index + 1
+    std::uint64_t serial = 0;   // creation order
     Collider* owner = nullptr;
     ShapeDesc desc;
     Vector3 scale{1.0f};
@@ -76,11 +134,12 @@ struct KinematicState : btMotionState {
 };
 
 struct BodySlot {
+    BodyId self;
     Rigidbody* owner = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     KinematicState motion;
-    std::vector<ColliderSlot*> solids;   // attached solid colliders, by id
+    std::vector<ColliderSlot*> solids;   // attached solid colliders, in creation order
     std::vector<ColliderSlot*> parts;    // the enabled ones: the compound's children, in order
     std::vector<ColliderSlot*> triggers;
     btTransform principal;  // centre-of-mass frame in the body's transform frame
@@ -111,6 +170,7 @@ struct BodySlot {
 };
 
 struct JointSlot {
+    JointId self;
     Joint* owner = nullptr;
     BodySlot* body = nullptr;
     BodySlot* connected = nullptr;
@@ -123,16 +183,6 @@ struct JointSlot {
     bool disableCollision = true;
 };
 
-// Bullet's world, with continuous collision for compound bodies too: Bullet clamps only
-// convex bodies, though its clamp sweeps a sphere at the centre of mass either way.
-class SweptWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void integrateTransforms(btScalar timeStep) override;
-};
-
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
     PhysicsWorld& self;
     btDefaultCollisionConfiguration config;
@@ -140,9 +190,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SweptWorld world{&dispatcher, &broadphase, &solver, &config};
-    std::vector<std::unique_ptr<ColliderSlot>> colliders;  // by id - 1
-    std::vector<std::unique_ptr<BodySlot>> bodies;
-    std::vector<std::unique_ptr<JointSlot>> joints;
+    SlotTable<ColliderSlot, ColliderId> colliders;
+    SlotTable<BodySlot, BodyId> bodies;
+    SlotTable<JointSlot, JointId> joints;
+    std::uint64_t madeColliders = 0;
     ContactTracker tracker;
     std::vector<ContactTracker::Transition> transitions;
 
@@ -186,11 +237,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // The event a tracker transition reports (an exit carries no contact record).
     ContactEvent eventOf(const ContactTracker::Transition& t) const {
-        const ColliderSlot* a = colliders[t.pair.a - 1].get();
-        const ColliderSlot* b = colliders[t.pair.b - 1].get();
+        const ColliderSlot* a = colliders.atIndex(t.pair.a - 1);
+        const ColliderSlot* b = colliders.atIndex(t.pair.b - 1);
         const std::uint32_t data = t.change == ContactTracker::Change::Exit ? 0 : t.pair.data;
-        return ContactEvent{t.change, t.pair.trigger, t.pair.a, t.pair.b, a ? a->owner : nullptr,
-                            b ? b->owner : nullptr, data};
+        return ContactEvent{t.change, t.pair.trigger, a ? a->self : ColliderId{}, b ? b->self : ColliderId{},
+                            a ? a->owner : nullptr, b ? b->owner : nullptr, data};
     }
 
     // 0 static, 1 kinematic, 2 dynamic.
@@ -362,7 +413,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         auto& list = c.trigger ? b->triggers : b->solids;
         // Keep creation order so the compound and callbacks are the same run to run.
         auto at = std::lower_bound(list.begin(), list.end(), &c,
-                                   [](const ColliderSlot* l, const ColliderSlot* r) { return l->id < r->id; });
+                                   [](const ColliderSlot* l, const ColliderSlot* r) { return l->serial < r->serial; });
         list.insert(at, &c);
         if (!c.trigger) b->dirty = true;
     }
@@ -491,8 +542,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void rebuildDirty() {
-        for (auto& b : bodies)
-            if (b && b->dirty) rebuild(*b);
+        bodies.forEach([this](BodySlot& b) {
+            if (b.dirty) rebuild(b);
+        });
     }
 
     void placeBody(BodySlot& b, const btTransform& transformPose) {

@@ -9,13 +9,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/physics/PhysicsIds.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Physics;
-struct BodySlot;
 
 class Rigidbody final : public Component {
 public:
@@ -70,9 +70,6 @@ public:
     bool sweepTest(const Vector3& direction, RaycastHit& hit, float maxDistance,
                    QueryTriggers triggers = QueryTriggers::Collide);
 
-    // Engine internal.
-    BodySlot* slot() const { return _slot; }
-
 protected:
     void engineEnabled() override;
     void engineDisabled() override;
@@ -80,10 +77,11 @@ protected:
 
 private:
     friend class Physics;
+    friend class Joint;
     void apply();
 
     Physics* _physics = nullptr;
-    BodySlot* _slot = nullptr;
+    BodyId _slot;
     bool _live = false;
     float _mass = 1.0f;
     bool _useGravity = true;
