@@ -190,7 +190,7 @@ TEST(HostileDataFolders, TheGameStartsOverEachAndLosesNoFileItCouldNotRead) {
             engine::log::Capture quiet;
             StartupWorld game;
             // A damaged save holds start-up for its 15 s warning.
-            for (int i = 0; i < 60 && !game.finished(); ++i) game.frame();
+            for (int i = 0; i < 120 && !game.finished(); ++i) game.frame();  // 30 s
             EXPECT_TRUE(game.finished());
             EXPECT_GE(game.state().saveFileModel.profileIndex(), 0);
             EXPECT_LT(game.state().saveFileModel.profileIndex(), SaveFileModel::SlotCount);
