@@ -1,16 +1,16 @@
 // Cost of one world step with 2,000 live behaviours, 200 running routines and 100 pending
-// delayed calls, against a plain loop of 2,000 virtual calls. Counters:
+// delayed calls, against the bare limit: a plain loop of one virtual call per behaviour
+// over the very same objects (allocated as the scene allocates them), as a compiler runs
+// it. Counters:
 //   allocs_per_frame  heap allocations in a steady frame (global operator new is counted
 //                     here); must be 0
 //   per_behaviour_vs_virtual_call
-//                     the frame's cost per behaviour over the cost per object of a plain
-//                     loop of virtual calls over 2,000 objects
+//                     the frame's cost per behaviour over the cost of one call of that loop
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -55,9 +55,22 @@ constexpr int Routines = 200;
 constexpr int DelayedCalls = 100;
 constexpr float Dt = 1.0f / 72.0f;
 
-struct Ticker : engine::Behaviour {
+// What the baseline loop calls: the same work as a frame callback, reachable from outside.
+struct Tick {
+    virtual ~Tick() = default;
+    virtual void tick() = 0;
+};
+
+// Two kinds, so neither the world's calls nor the baseline's can be devirtualised.
+struct TickerA : engine::Behaviour, Tick {
     int frames = 0;
     void onFrame() override { ++frames; }
+    void tick() override { ++frames; }
+};
+struct TickerB : engine::Behaviour, Tick {
+    int frames = 0;
+    void onFrame() override { frames += 2; }
+    void tick() override { frames += 2; }
 };
 
 engine::Routine pulse(int& counter, int kind) {
@@ -72,86 +85,82 @@ engine::Routine pulse(int& counter, int kind) {
     }
 }
 
-// The baseline: what one frame callback would cost as a bare virtual call.
-struct Plain {
-    virtual ~Plain() = default;
-    virtual void tick() = 0;
-};
-struct PlainA : Plain {
-    int frames = 0;
-    void tick() override { ++frames; }
-};
-struct PlainB : Plain {
-    int frames = 0;
-    void tick() override { frames += 2; }
+struct Scene {
+    engine::World world;
+    std::vector<engine::Behaviour*> behaviours;
+    std::vector<Tick*> ticks;
+    int counter = 0;
+    int calls = 0;
+
+    Scene() {
+        for (int i = 0; i < Behaviours; ++i) {
+            engine::SceneObject& o = world.createObject("ticker");
+            if (i % 2) add(o.addComponent<TickerA>());
+            else add(o.addComponent<TickerB>());
+        }
+        for (int i = 0; i < Routines; ++i) behaviours[static_cast<std::size_t>(i)]->startRoutine(pulse(counter, i));
+        for (int i = 0; i < DelayedCalls; ++i) {
+            engine::Behaviour& host = *behaviours[static_cast<std::size_t>(i * 7 % Behaviours)];
+            if (i % 2) host.invokeRepeating([this] { ++calls; }, Dt, Dt);  // due every frame
+            else host.invoke([this] { ++calls; }, 1e6f);                   // waits the whole run
+        }
+        for (int i = 0; i < 10; ++i) world.step(Dt);  // reach steady capacities
+    }
+    template <class T>
+    void add(T& b) {
+        behaviours.push_back(&b);
+        ticks.push_back(&b);
+    }
 };
 
-std::vector<std::unique_ptr<Plain>> plainObjects() {
-    std::vector<std::unique_ptr<Plain>> objects;
-    for (int i = 0; i < Behaviours; ++i) {
-        if (i % 2) objects.push_back(std::make_unique<PlainA>());
-        else objects.push_back(std::make_unique<PlainB>());
-    }
-    return objects;
+// The baseline loop: one virtual call per object, nothing between the calls.
+void virtualLoop(const std::vector<Tick*>& ticks) {
+    for (Tick* t : ticks) t->tick();
 }
 
-void virtualLoop(std::vector<std::unique_ptr<Plain>>& objects) {
-    for (auto& o : objects) {
-        o->tick();
-        benchmark::ClobberMemory();
-    }
-}
-
-// Mean nanoseconds of one loop over all objects.
-double virtualLoopNanoseconds() {
-    auto objects = plainObjects();
+// Mean nanoseconds of one baseline loop over the scene's objects.
+double virtualLoopNanoseconds(const std::vector<Tick*>& ticks) {
     constexpr int Loops = 5000;
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < Loops; ++i) virtualLoop(objects);
+    for (int i = 0; i < Loops; ++i) {
+        virtualLoop(ticks);
+        benchmark::ClobberMemory();  // once per loop: the loop itself stays as compiled
+    }
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::nano>(end - begin).count() / Loops;
 }
 
 void BM_VirtualCalls(benchmark::State& state) {
-    auto objects = plainObjects();
-    for (auto _ : state) virtualLoop(objects);
+    Scene scene;
+    for (auto _ : state) {
+        virtualLoop(scene.ticks);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_VirtualCalls)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldStep(benchmark::State& state) {
-    engine::World world;
-    std::vector<Ticker*> tickers;
-    for (int i = 0; i < Behaviours; ++i) tickers.push_back(&world.createObject("ticker").addComponent<Ticker>());
-    int counter = 0;
-    for (int i = 0; i < Routines; ++i) tickers[static_cast<std::size_t>(i)]->startRoutine(pulse(counter, i));
-    int calls = 0;
-    for (int i = 0; i < DelayedCalls; ++i) {
-        Ticker& host = *tickers[static_cast<std::size_t>(i * 7 % Behaviours)];
-        if (i % 2) host.invokeRepeating([&calls] { ++calls; }, Dt, Dt);  // due every frame
-        else host.invoke([&calls] { ++calls; }, 1e6f);                   // waits the whole run
-    }
-    for (int i = 0; i < 10; ++i) world.step(Dt);  // reach steady capacities
-
+    Scene scene;
     std::size_t allocations = 0;
     double frameNs = 0;
     for (auto _ : state) {
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
         const auto begin = std::chrono::steady_clock::now();
-        world.step(Dt);
+        scene.world.step(Dt);
         const auto end = std::chrono::steady_clock::now();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         frameNs += std::chrono::duration<double, std::nano>(end - begin).count();
     }
-    benchmark::DoNotOptimize(counter);
-    benchmark::DoNotOptimize(calls);
+    benchmark::DoNotOptimize(scene.counter);
+    benchmark::DoNotOptimize(scene.calls);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
     const double perBehaviour = frameNs / iterations / Behaviours;
-    const double perVirtualCall = virtualLoopNanoseconds() / Behaviours;
+    const double perVirtualCall = virtualLoopNanoseconds(scene.ticks) / Behaviours;
     state.counters["per_behaviour_vs_virtual_call"] = perBehaviour / perVirtualCall;
-    state.counters["live_behaviours"] = static_cast<double>(world.liveBehaviourCount());
-    state.counters["routines"] = static_cast<double>(world.routineCount());
-    state.counters["delayed_calls"] = static_cast<double>(world.delayedCallCount());
+    state.counters["live_behaviours"] = static_cast<double>(scene.world.liveBehaviourCount());
+    state.counters["routines"] = static_cast<double>(scene.world.routineCount());
+    state.counters["delayed_calls"] = static_cast<double>(scene.world.delayedCallCount());
 }
 BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond);
 
