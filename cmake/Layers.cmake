@@ -10,6 +10,7 @@ set(TESS_LAYERS
   platform/backend
   "platform/xr,platform/headset,platform/services"
   platform/sim
+  platform/desktop
   core
   meshing
   puzzle
@@ -39,6 +40,7 @@ set(TESS_TEST_LAYERS
   tests/engine_render=engine/render
   tests/engine_audio=engine/audio
   tests/platform=platform/sim
+  tests/platform_desktop=platform/desktop
   tests/core_base=core
   tests/meshing=meshing
   tests/puzzle=puzzle

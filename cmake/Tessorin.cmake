@@ -47,13 +47,14 @@ function(tess_library name)
   endif()
 endfunction()
 
-# tess_test(<name> [DEPS target...])
+# tess_test(<name> [DEPS target...] [LAUNCHER command...])
 # One GoogleTest executable of the current folder's sources, each test in a fresh world
-# (tests/support), registered with CTest. Tests find the repository through TESS_SOURCE_DIR, its path
+# (tests/support), registered with CTest (run through LAUNCHER when given, e.g. a virtual
+# display). Tests find the repository through TESS_SOURCE_DIR, its path
 # relative to the folder CTest runs the test in (no absolute path is compiled in); what
 # they read lies inside it.
 function(tess_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;LAUNCHER" ${ARGN})
   tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} tess_test_world GTest::gmock GTest::gtest_main)
@@ -61,7 +62,7 @@ function(tess_test name)
   file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${source}")
   add_dependencies(${name} tess_resources)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME ${name} COMMAND ${A_LAUNCHER} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 

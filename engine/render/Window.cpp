@@ -9,6 +9,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         why = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing; that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display (only SDL's \"" + driver + "\" video driver)";
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,7 +40,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 Window::~Window() {
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up for the rest of the process: quitting it unloads the GL
+    // driver, whose one-time allocations the leak checker could then no longer name.
 }
 
 bool Window::makeCurrent() { return SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) == 0; }

@@ -1,0 +1,13 @@
+// What the desktop host draws: the rig's camera on the player's head (the window's
+// camera in the mock build) looking at the puzzle, and a sun. While the play grid shows
+// no cells (the title puzzle is not spawned into it yet), a picture of the title puzzle
+// of the current language (PuzzlePicture) stands where the grid stood at the end of start-up.
+#pragma once
+
+#include "engine/core/World.h"
+#include "scene/GameScene.h"
+
+class DesktopView {
+public:
+    static void Show(engine::World& world, const GameScene& scene);
+};

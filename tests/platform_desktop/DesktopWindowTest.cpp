@@ -1,0 +1,142 @@
+// The desktop window on a real (virtual) X display: SDL events pushed into the window's
+// queue reach the world's InputState through the desktop driver, and the GL back end draws
+// the screen cameras into the window. Where no display exists the tests skip, saying so;
+// under CI that is a failure instead.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/InputState.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "platform/desktop/DesktopDriver.h"
+
+using namespace engine;
+
+namespace {
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        window = Window::open("test", 320, 240, why);
+        if (!window) {
+            if (std::getenv("CI")) FAIL() << "No window under CI: " << why;
+            GTEST_SKIP() << "No display here, so no window: " << why;
+        }
+        driver = std::make_unique<platform::DesktopDriver>(world, *window);
+        frame();  // whatever the window system sent on opening
+    }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window->id();
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
+    void button(Uint8 which, bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = window->id();
+        e.button.button = which;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    void key(SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = window->id();
+        e.key.keysym.sym = k;
+        push(e);
+    }
+    void step() { world.step(1.f / 72); }
+    void frame() {
+        driver->pump();
+        step();
+    }
+
+    std::unique_ptr<Window> window;
+    World world;
+    std::unique_ptr<platform::DesktopDriver> driver;
+    InputState& input = InputState::of(world);
+};
+
+}  // namespace
+
+// Edges show from the pump that reports them to the end of that frame's step.
+TEST_F(DesktopWindow, TheMouseMovesInPixelsFromTheBottomAndItsButtonsHaveOneFrameEdges) {
+    EXPECT_EQ(Graphics::of(world).screenWidth(), window->width());
+    motion(100, 40);
+    driver->pump();
+    EXPECT_EQ(input.mousePosition(), Vector3(100, window->height() - 40, 0));
+    step();
+
+    button(SDL_BUTTON_LEFT, true, 120, 60);
+    driver->pump();
+    EXPECT_EQ(input.mousePosition(), Vector3(120, window->height() - 60, 0));
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_TRUE(input.getMouseButton(0));
+    EXPECT_FALSE(input.getMouseButton(1));
+    step();
+    driver->pump();
+    EXPECT_FALSE(input.getMouseButtonDown(0));
+    EXPECT_TRUE(input.getMouseButton(0));
+    step();
+    button(SDL_BUTTON_LEFT, false, 120, 60);
+    button(SDL_BUTTON_RIGHT, true, 120, 60);
+    driver->pump();
+    EXPECT_TRUE(input.getMouseButtonUp(0));
+    EXPECT_FALSE(input.getMouseButton(0));
+    EXPECT_TRUE(input.getMouseButtonDown(1));
+    step();
+}
+
+TEST_F(DesktopWindow, KeysReachInputAndClosingTheWindowEndsTheLoop) {
+    key(SDLK_a, true);
+    key(SDLK_LEFT, true);
+    driver->pump();
+    EXPECT_TRUE(input.getKeyDown(Key::A));
+    EXPECT_TRUE(input.getKey(Key::LeftArrow));
+    step();
+    key(SDLK_a, false);
+    driver->pump();
+    EXPECT_TRUE(input.getKeyUp(Key::A));
+    EXPECT_TRUE(input.getKey(Key::LeftArrow));
+    step();
+
+    EXPECT_TRUE(driver->pump());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(driver->pump());
+    EXPECT_TRUE(driver->closeRequested());
+}
+
+TEST_F(DesktopWindow, TheGlBackEndDrawsScreenCamerasIntoTheWindow) {
+    std::string why;
+    auto backend = GlRenderBackend::create(*window, why);
+    ASSERT_TRUE(backend) << why;
+    Graphics::of(world).setBackend(backend.get());
+    auto& camera = world.createObject("camera").addComponent<Camera>();
+    camera.backgroundColor = {1, 0, 0, 1};
+    frame();
+    Image screen;
+    ASSERT_TRUE(backend->readScreen(screen));
+    EXPECT_EQ(screen.width, window->width());
+    EXPECT_EQ(screen.height, window->height());
+    EXPECT_EQ(screen.at(screen.width / 2, screen.height / 2), (Color{1, 0, 0, 1}));
+    window->present();
+    Graphics::of(world).setBackend(nullptr);
+}
