@@ -59,4 +59,5 @@ set(TESS_TEST_LAYERS
   bench/engine_physics=engine/physics
   bench/engine_audio=engine/audio
   bench/puzzle=puzzle
-  bench/play=play)
+  bench/play=play
+  bench/render_gl=puzzle)
