@@ -1,19 +1,23 @@
 // Vibrations per hand over the current runtime's back end. Stand-in: remembers that the
-// headset back end was preloaded and counts the hard taps asked of each hand.
+// headset back end was preloaded and counts the hard taps asked of each hand (in the
+// current world's context).
 #pragma once
 
 #include "core/types/Hand.h"
+#include "engine/core/World.h"
 
 class Haptics {
 public:
     Haptics() = delete;
-    static void PreloadOvrHaptics() { _ovrPreloaded = true; }
-    static bool OvrPreloaded() { return _ovrPreloaded; }
+    static void PreloadOvrHaptics() { engine::service<Record>().ovrPreloaded = true; }
+    static bool OvrPreloaded() { return engine::service<Record>().ovrPreloaded; }
 
-    static void HardTap(Hand hand) { ++_hardTaps[static_cast<int>(hand)]; }
-    static int HardTaps(Hand hand) { return _hardTaps[static_cast<int>(hand)]; }
+    static void HardTap(Hand hand) { ++engine::service<Record>().hardTaps[static_cast<int>(hand)]; }
+    static int HardTaps(Hand hand) { return engine::service<Record>().hardTaps[static_cast<int>(hand)]; }
 
 private:
-    static inline bool _ovrPreloaded = false;
-    static inline int _hardTaps[2] = {0, 0};
+    struct Record {
+        bool ovrPreloaded = false;
+        int hardTaps[2] = {0, 0};
+    };
 };

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "puzzle/Loading.h"
 
 namespace Tessorin {
 
-std::unique_ptr<PieceMaterials> MaterialFinder::_pieceMaterials;
+struct MaterialFinder::Held {
+    std::unique_ptr<PieceMaterials> catalogue;
+};
 
 const PieceMaterials& MaterialFinder::catalogue() {
+    std::unique_ptr<PieceMaterials>& _pieceMaterials = engine::service<Held>().catalogue;
     if (!_pieceMaterials) {
         const std::string path = std::string(MaterialLocResources) + "PieceMaterials";
         auto text = engine::Resources::loadText(path);
@@ -31,6 +35,6 @@ const engine::MaterialPtr& MaterialFinder::GetMaterial(std::string_view name, Ma
 
 engine::Color MaterialFinder::GetMaterialColor(std::string_view name) { return catalogue().GetColor(name); }
 
-void MaterialFinder::Unload() { _pieceMaterials.reset(); }
+void MaterialFinder::Unload() { engine::service<Held>().catalogue.reset(); }
 
 }  // namespace Tessorin

@@ -1,5 +1,6 @@
 // Looks up piece materials and their plain colours by key in the packaged catalogue
-// (see PieceMaterials), loaded on first use and shared for the rest of the run. A missing
+// (see PieceMaterials), loaded on first use and shared for the rest of the run (the
+// current world's context holds it). A missing
 // or malformed catalogue logs one error and answers every key with a plain white default.
 #pragma once
 
@@ -20,8 +21,8 @@ public:
     static void Unload();
 
 private:
+    struct Held;
     static const PieceMaterials& catalogue();
-    static std::unique_ptr<PieceMaterials> _pieceMaterials;
 };
 
 }  // namespace Tessorin

@@ -197,9 +197,8 @@ void Setup::onDestroyed() {
         MainProgressSaver::Forget(*_state);
         CustomPuzzleProgressSaver::Forget(*_state);
     }
-    if (State::instance == _state.get()) State::instance = nullptr;
+    if (_state && world().services().find<State>() == _state.get()) world().services().remove<State>();
     if (world().services().find<INotePlayer>() == _samplerWrapper.get()) INotePlayer::Install(world(), nullptr);
-    StaticBehaviour::UseWorld(nullptr);
 }
 
 // Services register their command handlers and subscribe to the shared events in the order
@@ -212,8 +211,6 @@ void Setup::onDestroyed() {
 // Each step says what it needs done before it; a step that says nothing of order needs
 // only the State.
 void Setup::CreationList() {
-    StaticBehaviour::UseWorld(&world());
-
     // First: every number and date text after this is independent of the machine.
     std::locale::global(std::locale::classic());
     // Before the start log, which names the headset and runtime it finds.
@@ -236,7 +233,7 @@ void Setup::CreationList() {
     State& state = *_state;
     state.dataSet = &dataSet;
     state.mainStageSet = _stageSet;
-    State::instance = _state.get();
+    world().services().bind<State>(state);
     if (auto text = engine::Resources::loadText("BuildInfo")) {
         int buildNumber = 0;
         if (engine::invariant::parseInt(*text, buildNumber)) state.gameState.buildNumber = buildNumber;

@@ -1,6 +1,6 @@
 // The analytics hub: forwards each named event, synchronously and in subscription order,
 // to every tracker subscribed at that moment; with none it does nothing. A tracker's
-// failure reaches the caller. Header-only, so the core's services can send events
+// failure reaches the caller. The trackers are the current world's (its context). Header-only, so the core's services can send events
 // without linking the online library; the hub owns the trackers it is given.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/analytics/IAnalyticsTracker.h"
+#include "engine/core/World.h"
 
 class Analytics {
 public:
@@ -30,8 +31,10 @@ public:
     }
 
 private:
+    struct TrackerList {
+        std::vector<std::shared_ptr<IAnalyticsTracker>> trackers;
+    };
     static std::vector<std::shared_ptr<IAnalyticsTracker>>& Trackers() {
-        static std::vector<std::shared_ptr<IAnalyticsTracker>> trackers;
-        return trackers;
+        return engine::service<TrackerList>().trackers;
     }
 };

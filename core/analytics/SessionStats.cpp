@@ -3,12 +3,10 @@
 #include <ctime>
 
 #include "core/base/RandomUtils.h"
+#include "engine/core/World.h"
 #include "engine/io/Prefs.h"
 
-SessionStats& SessionStats::I() {
-    static SessionStats stats;
-    return stats;
-}
+SessionStats& SessionStats::I() { return engine::service<SessionStats>(); }
 
 void SessionStats::SetSessionStartValues() {
     sessionStart = std::chrono::system_clock::now();

@@ -1,6 +1,6 @@
 // Statistics of this run: when it started, its session id, how many sessions this device
 // has had, and the device's anonymous user id (kept in the preference store). One per
-// process, made on first use.
+// run, in the world's context, made on first use.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 class SessionStats {
 public:
     static SessionStats& I();
+    SessionStats() = default;
 
     // Start time now, a new session id ("yyyyMMdd_HHmm_" and 4 random characters), the
     // session index counted up and saved, the user id read or made (20 characters) and saved.
@@ -43,7 +44,4 @@ public:
 
     static constexpr const char* SessionIndexPref = "SessionIndex";
     static constexpr const char* UserIdPref = "UserId";
-
-private:
-    SessionStats() = default;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInstance.h"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +23,7 @@ public:
     using Ref = engine::Ref<T>;
 
     // The registry; null before any SceneFinder was created.
-    static SceneFinder* I() { return _singleton.get(); }
+    static SceneFinder* I() { return engine::WorldInstance<SceneFinder>::get(); }
 
     Ref<engine::SceneObject> oculusHead() const { return _oculusHead; }
     Ref<engine::SceneObject> steamVrHead() const { return _steamVrHead; }
@@ -61,10 +62,5 @@ public:
     Ref<engine::Transform> _leftHandInteractionPoint, _rightHandInteractionPoint, _gridCenter;
 
 protected:
-    void onCreated() override {
-        if (!_singleton) _singleton = this;
-    }
-
-private:
-    static engine::Ref<SceneFinder> _singleton;
+    void onCreated() override { engine::WorldInstance<SceneFinder>::claim(*this); }
 };

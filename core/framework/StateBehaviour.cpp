@@ -8,7 +8,7 @@ void StateBehaviour::Setup() {
 }
 
 State* StateBehaviour::state() {
-    if (!_state) _state = State::instance;
+    if (!_state) _state = State::instance();
     return _state;
 }
 

@@ -14,7 +14,7 @@ public:
     void Setup() override;
 
 protected:
-    // The State as it was when this component first asked (State::instance then).
+    // The State as it was when this component first asked (State::instance() then).
     State* state();
 
     // Takes dependencies from state() and subscribes. Empty here.

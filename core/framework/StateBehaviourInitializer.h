@@ -8,6 +8,6 @@ class State;
 
 class StateBehaviourInitializer : public engine::Behaviour {
 public:
-    // The argument is not used: each behaviour reads State::instance itself.
+    // The argument is not used: each behaviour reads State::instance() itself.
     void SetupStateBehaviours(State* state);
 };

@@ -3,23 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-
-engine::Ref<StaticBehaviour> StaticBehaviour::_instance;
-engine::World* StaticBehaviour::_world = nullptr;
-
-void StaticBehaviour::UseWorld(engine::World* world) {
-    if (world == _world) return;
-    _world = world;
-    _instance.reset();
-}
+#include "engine/core/WorldInstance.h"
 
 StaticBehaviour* StaticBehaviour::GetInstance() {
-    if (StaticBehaviour* host = _instance.get()) return host;
-    if (!_world) {
+    if (StaticBehaviour* host = engine::WorldInstance<StaticBehaviour>::get()) return host;
+    engine::World* world = engine::World::currentOrNull();
+    if (!world) {
         engine::log::error("[StaticBehaviour] No world to host routines in");
         return nullptr;
     }
-    engine::SceneObject& object = _world->createObject("StaticBehaviour");
-    _instance = &object.addComponent<StaticBehaviour>();
-    return _instance.get();
+    StaticBehaviour& host = world->createObject("StaticBehaviour").addComponent<StaticBehaviour>();
+    engine::WorldInstance<StaticBehaviour>::claim(host);
+    return &host;
 }

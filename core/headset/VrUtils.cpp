@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/VectorMath.h"
 #include "platform/headset/ControllerInput.h"
 #include "platform/headset/HeadsetManager.h"
@@ -14,24 +15,29 @@
 
 namespace {
 
-bool g_initialized = false;
-std::string g_sdkName;
-HMD g_detectedHmd = HMD::undefined;
-engine::Connection g_deviceConnected;
+// The run's detection, in the world's context; its subscription ends with it.
+struct Detection {
+    bool initialized = false;
+    std::string sdkName;
+    HMD detectedHmd = HMD::undefined;
+    engine::ConnectionSet connections;
+};
 
-void DeviceConnected(const platform::XrDevice& device) {
+Detection& detection() { return engine::service<Detection>(); }
+
+void DeviceConnected(Detection& d, const platform::XrDevice& device) {
     const std::uint32_t c = device.characteristics();
     if (c & (platform::XrCharacteristics::Left | platform::XrCharacteristics::Right)) {
         const std::string name = device.name();
         engine::log::info("[VrUtils] Controller found: " + name);
         if (name.find("Oculus") != std::string::npos)
-            g_detectedHmd = HMD::link;
+            d.detectedHmd = HMD::link;
         else if (name.find("Index") != std::string::npos)
-            g_detectedHmd = HMD::index;
+            d.detectedHmd = HMD::index;
         else if (name.find("HTC Vive") != std::string::npos)
-            g_detectedHmd = HMD::vive;
+            d.detectedHmd = HMD::vive;
         else
-            g_detectedHmd = HMD::wmr;
+            d.detectedHmd = HMD::wmr;
     }
     if (c & platform::XrCharacteristics::HeadMounted) engine::log::info("[VrUtils] SDK found: " + device.name());
 }
@@ -49,27 +55,30 @@ constexpr std::array<HMD, 2> kColorPassthrough{HMD::quest3, HMD::cambria};
 }  // namespace
 
 void VrUtils::Initialize() {
-    if (g_initialized) return;
-    g_deviceConnected = platform::XrDevices::deviceConnected().subscribe(DeviceConnected);
+    Detection& d = detection();
+    if (d.initialized) return;
+    d.connections += platform::XrDevices::deviceConnected().subscribe(
+        [&d](const platform::XrDevice& device) { DeviceConnected(d, device); });
     std::vector<platform::XrDevice> devices;
     platform::XrDevices::getDevices(devices);
-    for (const platform::XrDevice& device : devices) DeviceConnected(device);
-    g_initialized = true;
+    for (const platform::XrDevice& device : devices) DeviceConnected(d, device);
+    d.initialized = true;
     engine::log::info("[VrUtils] Initialized - on start found HMD: " + std::string(ToString(GetHmd())) +
                       " - SDK: " + std::string(ToString(GetSDK())));
 }
 
 SDK VrUtils::GetSDK() {
-    if (g_sdkName.empty()) {
-        g_sdkName = platform::XrDevices::loadedDeviceName();
-        std::transform(g_sdkName.begin(), g_sdkName.end(), g_sdkName.begin(),
+    std::string& sdkName = detection().sdkName;
+    if (sdkName.empty()) {
+        sdkName = platform::XrDevices::loadedDeviceName();
+        std::transform(sdkName.begin(), sdkName.end(), sdkName.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     }
     return SDK::oculus;
 }
 
 HMD VrUtils::GetHmd() {
-    if (!g_initialized) Initialize();
+    Initialize();
     switch (static_cast<int>(platform::HeadsetManager::systemHeadsetType())) {
         case 9: case 4101: case 4102: return HMD::quest2;
         case 10: case 4103: return HMD::cambria;
@@ -79,7 +88,7 @@ HMD VrUtils::GetHmd() {
 }
 
 std::string VrUtils::GetHmdRaw() {
-    if (!g_initialized) Initialize();
+    Initialize();
     const platform::XrDevice head = platform::XrDevices::deviceAtNode(platform::XrNode::Head);
     if (head.isValid()) return head.name();
     return "SystemInfo.graphicsDeviceName: Null Device";
@@ -125,13 +134,6 @@ bool VrUtils::SupportsHandTracking() { return in(kHandTracking, GetHmd()); }
 bool VrUtils::SupportsColorPassthrough() { return in(kColorPassthrough, GetHmd()); }
 bool VrUtils::IsOculusHmd() { return in(kOculus, GetHmd()); }
 bool VrUtils::IsMobileHmd() { return in(kMobile, GetHmd()); }
-
-void VrUtils::ResetForTests() {
-    g_deviceConnected.disconnect();
-    g_initialized = false;
-    g_sdkName.clear();
-    g_detectedHmd = HMD::undefined;
-}
 
 std::string_view ToString(HMD hmd) {
     static constexpr std::array<std::string_view, 15> names{"vive", "index", "wmr", "odyssey", "rift", "riftS", "link",

@@ -1,7 +1,7 @@
 // Which VR runtime and headset model the game runs on, whether a headset is worn and a
 // controller tracked. Detection is fixed to the headset maker's runtime: GetSDK() is
 // always oculus and GetHmd() maps the runtime's headset type to a quest model.
-// Static state only; Initialize() runs once per run.
+// The detection is the run's (the world's context); Initialize() runs once per world.
 #pragma once
 
 #include <string>
@@ -36,6 +36,4 @@ public:
     // The headset guessed from the last controller's name (logged only; GetHmd() does not use it).
     static HMD DetectedHmd();
 
-    // Forgets the run's detection, for tests that start the game again.
-    static void ResetForTests();
 };

@@ -1,17 +1,24 @@
 #include "core/localisation/Localisation.h"
 
+#include "engine/core/World.h"
+
 std::string Localisation::GetLocalisedValue(std::string_view key) {
     if (key.empty()) return "STRING_KEY_EMPTY";
     return std::string(key);
 }
 
-engine::Event<>& Localisation::OnLanguageChanged() {
-    static engine::Event<> changed;
-    return changed;
-}
+struct Localisation::Current {
+    Language language = Language::English;
+    engine::Event<> changed;
+};
+
+Language Localisation::language() { return engine::service<Current>().language; }
+
+engine::Event<>& Localisation::OnLanguageChanged() { return engine::service<Current>().changed; }
 
 void Localisation::setLanguage(Language language) {
-    if (language == _language) return;
-    _language = language;
-    OnLanguageChanged().fire();
+    Current& current = engine::service<Current>();
+    if (language == current.language) return;
+    current.language = language;
+    current.changed.fire();
 }

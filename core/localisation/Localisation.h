@@ -1,5 +1,5 @@
 // Every visible text by key, in the current language. Stand-in: no tables are loaded
-// yet, so a key reads as itself.
+// yet, so a key reads as itself. The language and its event are the current world's.
 #pragma once
 
 #include <string>
@@ -14,11 +14,11 @@ public:
 
     static std::string GetLocalisedValue(std::string_view key);
 
-    static Language language() { return _language; }
+    static Language language();
     // Fires OnLanguageChanged when the language really changes.
     static void setLanguage(Language language);
     static engine::Event<>& OnLanguageChanged();
 
 private:
-    static inline Language _language = Language::English;
+    struct Current;
 };

@@ -2,10 +2,8 @@
 
 #include "core/headset/VrUtils.h"
 
-engine::Ref<ObjectPools> ObjectPools::_instance;
-
 void ObjectPools::Setup() {
-    if (!_instance) _instance = this;
+    engine::WorldInstance<ObjectPools>::claim(*this);
     loader = std::make_unique<Loader>();
     const bool shadows = SegmentsReceiveShadows(VrUtils::IsMobileHmd(), VrUtils::GetHmd() == HMD::quest);
     if (GameObjectPool* p = Segments.get()) p->SetTemplateReceiveShadows(shadows);
@@ -24,5 +22,5 @@ engine::Routine ObjectPools::PopulatePools() {
 }
 
 void ObjectPools::onDestroyed() {
-    if (_instance.get() == this) _instance.reset();
+    engine::WorldInstance<ObjectPools>::release(*this);
 }

@@ -13,13 +13,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/WorldInstance.h"
 
 class ObjectPools : public engine::Behaviour {
 public:
     template <class T>
     using Ref = engine::Ref<T>;
 
-    static ObjectPools* I() { return _instance.get(); }
+    static ObjectPools* I() { return engine::WorldInstance<ObjectPools>::get(); }
 
     // Scene wiring.
     Ref<GridCellPool> Cells;
@@ -50,5 +51,4 @@ protected:
     void onDestroyed() override;
 
 private:
-    static engine::Ref<ObjectPools> _instance;
 };

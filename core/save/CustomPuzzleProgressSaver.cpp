@@ -8,10 +8,26 @@
 #include "core/save/ProgressRecordBuilder.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "core/puzzle/Level.h"
 
-State* CustomPuzzleProgressSaver::_state = nullptr;
-std::optional<CustomLevelProgress> CustomPuzzleProgressSaver::_progress;
+struct CustomPuzzleProgressSaver::Held {
+    State* state = nullptr;
+    std::optional<CustomLevelProgress> progress;
+};
+
+CustomPuzzleProgressSaver::Held& CustomPuzzleProgressSaver::held() { return engine::service<Held>(); }
+
+void CustomPuzzleProgressSaver::Setup(State& state) { held().state = &state; }
+
+void CustomPuzzleProgressSaver::Forget(const State& state) {
+    Held& h = held();
+    if (h.state != &state) return;
+    h.state = nullptr;
+    h.progress.reset();
+}
+
+const std::optional<CustomLevelProgress>& CustomPuzzleProgressSaver::progress() { return held().progress; }
 
 std::string CustomPuzzleProgressSaver::GetPath() { return PathCreator::Get()->GetCustomFilepath(); }
 
@@ -19,15 +35,15 @@ bool CustomPuzzleProgressSaver::HasProgress() { return BinarySaver::SaveExists(G
 
 bool CustomPuzzleProgressSaver::HasProgress(const std::string& levelId) {
     LevelProgress ignored;
-    return _progress && _progress->TryGetProgress(levelId, ignored);
+    return held().progress && held().progress->TryGetProgress(levelId, ignored);
 }
 
 bool CustomPuzzleProgressSaver::TryLoadProgress(const std::string& levelId, LevelProgress& progress) {
-    if (!_progress) {
+    if (!held().progress) {
         progress = LevelProgress{};
         return false;
     }
-    return _progress->TryGetProgress(levelId, progress);
+    return held().progress->TryGetProgress(levelId, progress);
 }
 
 std::optional<CustomLevelProgress> CustomPuzzleProgressSaver::LoadAllProgress() {
@@ -35,23 +51,23 @@ std::optional<CustomLevelProgress> CustomPuzzleProgressSaver::LoadAllProgress() 
 }
 
 bool CustomPuzzleProgressSaver::LoadAndSetProgress() {
-    if (!_state) return true;
+    if (!held().state) return true;
     if (!HasProgress()) {
         SaveProgress();
         return true;
     }
-    _progress = BinarySaver::Load<CustomLevelProgress>(GetPath());
-    if (!_progress) return false;
-    for (const LevelProgress& record : _progress->levels) {
+    held().progress = BinarySaver::Load<CustomLevelProgress>(GetPath());
+    if (!held().progress) return false;
+    for (const LevelProgress& record : held().progress->levels) {
         auto progress = ProgressFromName(record.progress);
         if (!progress) {
             // The next save writes the progress in memory over it; keep what the file held.
             BinarySaver::KeepAside(GetPath());
             return false;
         }
-        if (auto level = _state->customLevels.Get(record.id, record.name.value_or(""))) level->setProgress(*progress);
+        if (auto level = held().state->customLevels.Get(record.id, record.name.value_or(""))) level->setProgress(*progress);
         std::shared_ptr<Tessorin::Level> playtest;
-        if (_state->playtestLevels.TryGetLevel(record.id, playtest)) playtest->setProgress(*progress);
+        if (held().state->playtestLevels.TryGetLevel(record.id, playtest)) playtest->setProgress(*progress);
     }
     SaveProgress();
     return true;
@@ -62,5 +78,5 @@ void CustomPuzzleProgressSaver::SaveProgress() {
         engine::log::info("[CustomPuzzleProgressSaver] Not saving progress because battery level is low");
         return;
     }
-    BinarySaver::Save(ProgressRecordBuilder::FromLevels(_state->customLevels, _state->playtestLevels), GetPath());
+    BinarySaver::Save(ProgressRecordBuilder::FromLevels(held().state->customLevels, held().state->playtestLevels), GetPath());
 }

@@ -1,5 +1,6 @@
 // Keeps the progress of the custom and playtest puzzles in the current slot's custom
-// progress file. Progress only; play times of these puzzles are not restored.
+// progress file. Progress only; play times of these puzzles are not restored. The state
+// it serves and the record it read are the current world's.
 #pragma once
 
 #include <optional>
@@ -11,14 +12,10 @@ class State;
 
 class CustomPuzzleProgressSaver {
 public:
-    static void Setup(State& state) { _state = &state; }
+    static void Setup(State& state);
     // Start-up going away: drops the state when it is the one held, and the record read
     // for it, so a later start-up never sees that run's progress.
-    static void Forget(const State& state) {
-        if (_state != &state) return;
-        _state = nullptr;
-        _progress.reset();
-    }
+    static void Forget(const State& state);
     static std::string GetPath();
     static bool HasProgress();
     static bool HasProgress(const std::string& levelId);
@@ -32,9 +29,9 @@ public:
     static void SaveProgress();
 
     // The record read by the last LoadAndSetProgress.
-    static const std::optional<CustomLevelProgress>& progress() { return _progress; }
+    static const std::optional<CustomLevelProgress>& progress();
 
 private:
-    static State* _state;
-    static std::optional<CustomLevelProgress> _progress;
+    struct Held;
+    static Held& held();
 };

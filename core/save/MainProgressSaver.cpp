@@ -13,13 +13,26 @@
 #include "core/state/GameState.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "core/puzzle/Level.h"
 #include "core/puzzle/StageSet.h"
 
 namespace fs = std::filesystem;
 
-State* MainProgressSaver::_state = nullptr;
-engine::Event<> MainProgressSaver::OnProgressLoaded;
+struct MainProgressSaver::Held {
+    State* state = nullptr;
+    engine::Event<> progressLoaded;
+};
+
+MainProgressSaver::Held& MainProgressSaver::held() { return engine::service<Held>(); }
+
+engine::Event<>& MainProgressSaver::OnProgressLoaded() { return held().progressLoaded; }
+
+void MainProgressSaver::Setup(State& state) { held().state = &state; }
+
+void MainProgressSaver::Forget(const State& state) {
+    if (held().state == &state) held().state = nullptr;
+}
 
 namespace {
 std::string Yyyymmdd(std::chrono::year_month_day date) {
@@ -39,8 +52,8 @@ Progress Parse(const std::string& text) {
 std::string MainProgressSaver::GetPath() { return PathCreator::Get()->GetMainFilepath(); }
 
 void MainProgressSaver::MarkSetsDirty() {
-    if (_state->mainStageSet) _state->mainStageSet->MarkCalculatedDataDirty();
-    if (_state->volumeTwo) _state->volumeTwo->MarkCalculatedDataDirty();
+    if (held().state->mainStageSet) held().state->mainStageSet->MarkCalculatedDataDirty();
+    if (held().state->volumeTwo) held().state->volumeTwo->MarkCalculatedDataDirty();
 }
 
 void MainProgressSaver::SaveProgress() {
@@ -48,7 +61,7 @@ void MainProgressSaver::SaveProgress() {
         engine::log::info("[MainProgressSaver] Not saving progress because battery level is low");
         return;
     }
-    BinarySaver::Save(ProgressRecordBuilder::FromStageSets(_state->mainStageSet.get(), _state->volumeTwo.get()), GetPath());
+    BinarySaver::Save(ProgressRecordBuilder::FromStageSets(held().state->mainStageSet.get(), held().state->volumeTwo.get()), GetPath());
     MarkSetsDirty();
 }
 
@@ -66,9 +79,9 @@ void MainProgressSaver::MigrateOldSaveIfExists() {
 }
 
 bool MainProgressSaver::LoadMainProgressIfExists() {
-    if (_state->mainStageSet) _state->mainStageSet->UnlockFirst();
-    if (_state->volumeTwo) _state->volumeTwo->UnlockFirstStageFull();
-    if (_state->dlcOne.IsLoaded() && _state->dlcOne.set()) _state->dlcOne.set()->UnlockFirstStageFull();
+    if (held().state->mainStageSet) held().state->mainStageSet->UnlockFirst();
+    if (held().state->volumeTwo) held().state->volumeTwo->UnlockFirstStageFull();
+    if (held().state->dlcOne.IsLoaded() && held().state->dlcOne.set()) held().state->dlcOne.set()->UnlockFirstStageFull();
     if (!HasMainProgress()) {
         engine::log::info("[MainProgressSaver] (LoadMainProgressIfExists) Could not find main progress");
         return true;
@@ -77,10 +90,10 @@ bool MainProgressSaver::LoadMainProgressIfExists() {
     bool result = LoadAndSetProgress();
     // The counts the unlocking reads must be those of the progress just applied.
     MarkSetsDirty();
-    if (_state->mainStageSet) UnlockNewLevelsInUnlockedStages(*_state->mainStageSet);
-    if (_state->volumeTwo) UnlockNewLevelsInUnlockedStages(*_state->volumeTwo);
+    if (held().state->mainStageSet) UnlockNewLevelsInUnlockedStages(*held().state->mainStageSet);
+    if (held().state->volumeTwo) UnlockNewLevelsInUnlockedStages(*held().state->volumeTwo);
     MarkSetsDirty();
-    OnProgressLoaded.fire();
+    OnProgressLoaded().fire();
     return result;
 }
 
@@ -92,8 +105,8 @@ bool MainProgressSaver::LoadAndSetProgress() {
     }
     engine::log::info("[MainProgressSaver] (LoadAndSetProgress) Attempting to parse main progress");
     try {
-        if (_state->mainStageSet) ApplyProgressToSet(data->stages, *_state->mainStageSet);
-        if (data->volumeTwo && _state->volumeTwo) ApplyProgressToSet(*data->volumeTwo, *_state->volumeTwo);
+        if (held().state->mainStageSet) ApplyProgressToSet(data->stages, *held().state->mainStageSet);
+        if (data->volumeTwo && held().state->volumeTwo) ApplyProgressToSet(*data->volumeTwo, *held().state->volumeTwo);
     } catch (const std::exception&) {
         engine::log::error("[MainProgressSaver] (LoadAndSetProgress) Error parsing main progress - file likely corrupted");
         // The start-up writes the progress in memory back at once; keep what the file held.

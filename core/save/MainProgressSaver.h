@@ -1,6 +1,7 @@
 // Keeps the campaign volumes' progress in the current slot's main progress file: loads
 // it into the stage sets at start-up and on slot switches, writes it after every solved
-// puzzle (not on a low battery), and moves files of the old folder layout once.
+// puzzle (not on a low battery), and moves files of the old folder layout once. The state
+// it serves and its event are the current world's.
 #pragma once
 
 #include <optional>
@@ -20,13 +21,11 @@ class StageSet;
 class MainProgressSaver {
 public:
     // After every load that found a main file, also when applying it failed.
-    static engine::Event<> OnProgressLoaded;
+    static engine::Event<>& OnProgressLoaded();
 
-    static void Setup(State& state) { _state = &state; }
+    static void Setup(State& state);
     // Start-up going away: drops the state when it is the one held.
-    static void Forget(const State& state) {
-        if (_state == &state) _state = nullptr;
-    }
+    static void Forget(const State& state);
     static void MigrateOldSaveIfExists();
     static void SaveProgress();
     // False only when a main file exists but could not be applied; such a file is copied
@@ -54,5 +53,6 @@ public:
 
 private:
     static void MarkSetsDirty();
-    static State* _state;
+    struct Held;
+    static Held& held();
 };

@@ -7,17 +7,23 @@
 #include "core/state/GameState.h"
 #include "core/state/State.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/PersistentData.h"
 
-PathCreator* PathCreator::_instance = nullptr;
+struct PathCreator::First {
+    PathCreator* creator = nullptr;
+};
 
-PathCreator::PathCreator(State& state) : _state(state), _savePath(PersistentDataPath()) {
-    if (!_instance) _instance = this;
+PathCreator* PathCreator::Get() { return engine::service<First>().creator; }
+
+PathCreator::PathCreator(State& state)
+    : _state(state), _savePath(PersistentDataPath()), _world(&engine::World::current()) {
+    if (First& first = _world->services().get<First>(); !first.creator) first.creator = this;
     engine::log::info("[PathCreator] Setting up pathcreator with DEFAULT savePath: " + _savePath);
 }
 
 PathCreator::~PathCreator() {
-    if (_instance == this) _instance = nullptr;
+    if (First* first = _world->services().find<First>(); first && first->creator == this) first->creator = nullptr;
 }
 
 void PathCreator::UpdateSavePath(std::string savePath) {

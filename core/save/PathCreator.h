@@ -8,6 +8,9 @@
 #include "core/state/Platform.h"
 
 class State;
+namespace engine {
+class World;
+}
 
 class PathCreator {
 public:
@@ -16,7 +19,7 @@ public:
     PathCreator(const PathCreator&) = delete;
     PathCreator& operator=(const PathCreator&) = delete;
 
-    static PathCreator* Get() { return _instance; }
+    static PathCreator* Get();
 
     void UpdateSavePath(std::string savePath);
     const std::string& savePath() const { return _savePath; }
@@ -51,5 +54,6 @@ private:
 
     State& _state;
     std::string _savePath;
-    static PathCreator* _instance;
+    struct First;                    // the world's first living one
+    engine::World* _world = nullptr;  // whose context names it
 };

@@ -2,8 +2,6 @@
 
 #include "core/puzzle/StageSet.h"
 
-State* State::instance = nullptr;
-
 bool State::ActiveLevelInActiveStageSet() const {
     const auto& level = activeLevel.level();
     const auto& set = activeLevel.stageSet();

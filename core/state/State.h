@@ -1,6 +1,6 @@
 // The one root of all game data: every model, made once at start-up and reachable as
-// State::instance. It owns the models for the whole run; they are reset in place, never
-// replaced. dataSet and the two campaign volumes are set by start-up.
+// State::instance() in the world's context. It owns the models for the whole run; they are
+// reset in place, never replaced. dataSet and the two campaign volumes are set by start-up.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,7 @@
 #include "core/state/DataSet.h"
 #include "core/state/GameState.h"
 #include "core/puzzle/DlcStageSet.h"
+#include "engine/core/World.h"
 
 namespace Tessorin {
 class StageSet;
@@ -37,8 +38,12 @@ public:
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    // Set by start-up right after construction; cleared only when start-up goes away.
-    static State* instance;
+    // The current world's State: the one start-up made (from right after it made it until
+    // start-up goes away), or one a test put in the world's context; null when none.
+    static State* instance() {
+        engine::World* world = engine::World::currentOrNull();
+        return world ? world->services().find<State>() : nullptr;
+    }
 
     // The active level and its stage set are both there and the set holds the level.
     bool ActiveLevelInActiveStageSet() const;

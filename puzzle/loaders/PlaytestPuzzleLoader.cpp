@@ -61,6 +61,6 @@ engine::Routine PlaytestPuzzleLoader::LoadExpirationDateStringFromWeb(State* sta
         engine::log::error("[PlaytestPuzzleLoader] Could not load playtest end date: " + request->error());
         co_return;
     }
-    if (State::instance != state) co_return;  // the game that asked has gone
+    if (State::instance() != state) co_return;  // the game that asked has gone
     state->playtestLevels.setExpirationDateString(request->text());
 }

@@ -15,8 +15,6 @@ struct Pianos : audiokit::OfflineWorld {
     engine::Sampler& muffled = add("PianoMuffled");
     engine::Sampler& outOfGrid = add("PianoOutOfGrid");
     SamplerWrapper wrapper{&piano, &muffled, &outOfGrid};
-    Pianos() { StaticBehaviour::UseWorld(&world); }
-    ~Pianos() { StaticBehaviour::UseWorld(nullptr); }
     engine::Sampler& add(const char* name) { return world.createObject(name).addComponent<engine::Sampler>(); }
 };
 

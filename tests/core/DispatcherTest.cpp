@@ -25,10 +25,8 @@ struct Recorder {
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dispatcher::ClearRegistrations();
         g_calls.clear();
     }
-    void TearDown() override { Dispatcher::ClearRegistrations(); }
 };
 
 TEST_F(DispatcherTest, RegistrationsKeepOrderAndCountDuplicates) {
@@ -208,7 +206,6 @@ struct SceneHandler : engine::Behaviour {
 };
 
 TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
-    Dispatcher::ClearRegistrations();
     engine::World world;
     auto& gone = world.createObject("Gone").addComponent<SceneHandler>();
     auto& stays = world.createObject("Stays").addComponent<SceneHandler>();
@@ -219,7 +216,6 @@ TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
     world.step(0.1f);
     Dispatcher::Dispatch(QuitAction());
     EXPECT_EQ(stays.calls, 2);
-    Dispatcher::ClearRegistrations();
 }
 
 }  // namespace

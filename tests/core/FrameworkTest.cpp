@@ -25,16 +25,10 @@ struct Counting : StateBehaviour {
     }
 };
 
-struct InstanceGuard {
-    State* saved = State::instance;
-    ~InstanceGuard() { State::instance = saved; }
-};
-
 TEST(StateBehaviour, IsSetUpOnceByInitializersAndAgainByEachExplicitSetup) {
-    InstanceGuard guard;
     State first, second;
-    State::instance = &first;
     engine::World world;
+    world.services().bind<State>(first);
     auto& explicitOne = world.createObject("Explicit").addComponent<Counting>();
     auto& waiting = world.createObject("Waiting").addComponent<Counting>();
     engine::SceneObject& hidden = world.createObject("Hidden");
@@ -43,7 +37,7 @@ TEST(StateBehaviour, IsSetUpOnceByInitializersAndAgainByEachExplicitSetup) {
     auto& initializer = world.createObject("Initializer").addComponent<StateBehaviourInitializer>();
 
     explicitOne.Setup();
-    State::instance = &second;  // a behaviour keeps the State it saw first
+    world.services().bind<State>(second);  // a behaviour keeps the State it saw first
     initializer.SetupStateBehaviours(nullptr);
     initializer.SetupStateBehaviours(nullptr);
 
@@ -67,10 +61,9 @@ TEST(StateBehaviour, IsSetUpOnceByInitializersAndAgainByEachExplicitSetup) {
 }
 
 TEST(StateBehaviour, TemplateInitializerSetsUpItsOwnTreeWhenInstantiated) {
-    InstanceGuard guard;
     State state;
-    State::instance = &state;
     engine::World world;
+    world.services().bind<State>(state);
     auto& outside = world.createObject("Outside").addComponent<Counting>();
     const engine::Template& tpl = world.templates().add("Panel", [](engine::SceneObject& root) {
         root.addComponent<PrefabStateBehaviourInitializer>();
@@ -202,7 +195,6 @@ TEST(SceneFinder, TheFirstRegistryStaysUntilItIsDestroyed) {
 
 TEST(StaticBehaviour, IsMadeOnFirstUseAndAgainAfterItWasDestroyed) {
     engine::World world;
-    StaticBehaviour::UseWorld(&world);
     StaticBehaviour* host = StaticBehaviour::GetInstance();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->object().name(), "StaticBehaviour");
@@ -214,10 +206,12 @@ TEST(StaticBehaviour, IsMadeOnFirstUseAndAgainAfterItWasDestroyed) {
     StaticBehaviour* again = StaticBehaviour::GetInstance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->object().name(), "StaticBehaviour");
-    StaticBehaviour::UseWorld(nullptr);
-    engine::log::Capture log;
-    EXPECT_EQ(StaticBehaviour::GetInstance(), nullptr);
-    EXPECT_TRUE(log.contains(engine::log::Level::Error, "[StaticBehaviour]"));
+    engine::World other;  // each world hosts its own
+    StaticBehaviour* otherHost = StaticBehaviour::GetInstance();
+    ASSERT_NE(otherHost, nullptr);
+    EXPECT_EQ(&otherHost->world(), &other);
+    world.step(0.1f);
+    EXPECT_EQ(StaticBehaviour::GetInstance(), again);
 }
 
 }  // namespace

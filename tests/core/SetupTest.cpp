@@ -11,9 +11,14 @@
 #include "core/save/BinarySaver.h"
 #include "core/save/CustomPuzzleProgressSaver.h"
 #include "editor/EditorAction.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "core/analytics/Analytics.h"
+#include "core/framework/SceneFinder.h"
+#include "core/framework/StaticBehaviour.h"
+#include "core/localisation/Localisation.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "tests/core/StartupWorld.h"
 
@@ -38,7 +43,7 @@ TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave)
     StartupWorld game;
     EXPECT_TRUE(log.contains(engine::log::Level::Info, "[Setup] Application v.2.0.1 started on platform quest with Runtime oculus on device quest3 (raw: Quest Headset) with controllers: Quest Headset, after a loadtime of "));
     EXPECT_TRUE(game.state().gameState.faded());
-    EXPECT_EQ(State::instance, &game.state());
+    EXPECT_EQ(State::instance(), &game.state());
     // Progress was loaded and written back during creation, before the first tracker.
     int saves = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
@@ -76,6 +81,47 @@ TEST_F(SetupTest, ReadyRunIsTestedFromTheThirdFrameAndFinishesWithTheSecondWave)
     EXPECT_FALSE(game.state().gameState.faded());
     game.frames(4);
     EXPECT_EQ(finishedEvents, 1);
+}
+
+// Two runs one after the other, each on its own platform, with nothing reset between them.
+TEST_F(SetupTest, ASecondWorldStartsWithNothingOfTheFirst) {
+    std::size_t handlers = 0, trackers = 0;
+    {
+        SimulatedPlatform sim;
+        engine::log::Capture quiet;
+        StartupWorld first;
+        first.frames(3);
+        ASSERT_TRUE(first.finished());
+        handlers = Dispatcher::Count();
+        trackers = Analytics::Count();
+        ASSERT_GT(handlers, 0u);
+        ASSERT_NE(SceneFinder::I(), nullptr);
+        ASSERT_NE(StaticBehaviour::GetInstance(), nullptr);
+        // What the first run leaves behind in its context.
+        engine::Settings::set("firstRunOnly", "yes");
+        Localisation::setLanguage(Language::French);
+        Dispatcher::Dispatch(QuitAction());
+    }
+    SimulatedPlatform sim;
+    engine::log::Capture log;
+    StaticBehaviour* host = nullptr;
+    StartupWorld second([&](::Setup&) {
+        EXPECT_EQ(Dispatcher::Count(), 0u);
+        EXPECT_EQ(Analytics::Count(), 0u);
+        EXPECT_EQ(State::instance(), nullptr);
+        EXPECT_FALSE(engine::Settings::get("firstRunOnly").has_value());
+        EXPECT_EQ(Localisation::language(), Language::English);
+        EXPECT_FALSE(engine::Application::quitRequested());
+        host = StaticBehaviour::GetInstance();
+    });
+    EXPECT_TRUE(log.contains(engine::log::Level::Info, "[VrUtils] Initialized"));  // detected again
+    EXPECT_EQ(&host->world(), &second.world);
+    EXPECT_EQ(State::instance(), &second.state());
+    second.frames(3);
+    EXPECT_TRUE(second.finished());
+    EXPECT_EQ(Dispatcher::Count(), handlers);  // registered once, not on top of the first run's
+    EXPECT_EQ(Analytics::Count(), trackers);
+    EXPECT_EQ(&SceneFinder::I()->world(), &second.world);
 }
 
 TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
@@ -285,7 +331,7 @@ TEST_F(SetupTest, HandlersRegisterInStartUpOrderAndDestroyingSetupClearsTheBus) 
     game->frame();
     EXPECT_EQ(Dispatcher::Count(), 0u);
     EXPECT_EQ(Analytics::Count(), 0u);
-    EXPECT_EQ(State::instance, nullptr);
+    EXPECT_EQ(State::instance(), nullptr);
 }
 
 TEST_F(SetupTest, AMissingSceneReferenceStopsStartUpBeforeTheCreationListNamingEachOne) {
@@ -297,7 +343,7 @@ TEST_F(SetupTest, AMissingSceneReferenceStopsStartUpBeforeTheCreationListNamingE
     });
     EXPECT_TRUE(game.setup->failed());
     EXPECT_EQ(game.setup->state(), nullptr);
-    EXPECT_EQ(State::instance, nullptr);
+    EXPECT_EQ(State::instance(), nullptr);
     EXPECT_EQ(Dispatcher::Count(), 0u);
     EXPECT_EQ(Analytics::Count(), 0u);
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[Setup] Scene reference missing: _grid"));

@@ -31,7 +31,6 @@ struct Listener {
 };
 
 TEST(RestoreChoice, StateLeavingDuringADispatchDoesNotStopTheLaterHandlers) {
-    Dispatcher::ClearRegistrations();
     engine::World world;
     auto& machine = world.createObject("Restore").addComponent<MonoStateMachine>();
     auto make = [&](const char* name) -> engine::SceneObject& {
@@ -61,7 +60,6 @@ TEST(RestoreChoice, StateLeavingDuringADispatchDoesNotStopTheLaterHandlers) {
     button.type = ControllerActionType::QUIT;  // not a restore choice: nothing is sent
     button.OnClick();
     EXPECT_EQ(later.restores, 1);
-    Dispatcher::ClearRegistrations();
 }
 
 TEST(ChordPopulator, GivesPiecesAndMenuSlotsTheirNotesAndSkipsWhatTheSetLacks) {

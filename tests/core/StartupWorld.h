@@ -39,7 +39,6 @@ struct StartupWorld {
     // `before` runs on the wired Setup component before it is created.
     template <class F>
     explicit StartupWorld(F&& before) {
-        VrUtils::ResetForTests();
         GameScene::Overrides overrides;
         overrides.beforeStart = [&](Setup& s) {
             s.dataSet.stageSet = R"({"meta":{"name":"TessorinFull"},"stages":[]})";

@@ -23,7 +23,7 @@ TEST(MainProgressSaver, FreshStartUnlocksTheFirstPuzzlesAndWritesThemBack) {
     SaveTestWorld world;
     world.state.volumeTwo = SaveTestWorld::MakeSet("v", 2, 2);
     int loaded = 0;
-    auto c = MainProgressSaver::OnProgressLoaded.subscribe([&] { ++loaded; });
+    auto c = MainProgressSaver::OnProgressLoaded().subscribe([&] { ++loaded; });
     EXPECT_TRUE(MainProgressSaver::LoadMainProgressIfExists());
     c.disconnect();
     EXPECT_EQ(loaded, 0);
@@ -92,7 +92,7 @@ TEST(MainProgressSaver, UnknownProgressNameStopsTheLoadWhereItIs) {
     BinarySaver::Save(data, MainProgressSaver::GetPath());
     engine::log::Capture log;
     int loaded = 0;
-    auto c = MainProgressSaver::OnProgressLoaded.subscribe([&] { ++loaded; });
+    auto c = MainProgressSaver::OnProgressLoaded().subscribe([&] { ++loaded; });
     EXPECT_FALSE(MainProgressSaver::LoadMainProgressIfExists());
     c.disconnect();
     EXPECT_EQ(loaded, 1);

@@ -25,9 +25,7 @@ public:
 struct TrackerScope {
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     TrackerScope() {
-        Analytics::Clear();
         Analytics::Subscribe(tracker);
     }
-    ~TrackerScope() { Analytics::Clear(); }
     std::vector<RecordingTracker::Sent>& sent() { return tracker->sent; }
 };

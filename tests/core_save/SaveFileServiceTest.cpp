@@ -26,7 +26,6 @@ namespace {
 struct SlotWorld : SaveTestWorld {
     TrackerScope analytics;
     engine::log::Capture log;
-    engine::World world;
     engine::SceneObject& root = world.createObject("Services");
     SaveFileService& service = root.addComponent<SaveFileService>();
     Grid& grid = root.addComponent<Grid>();
@@ -43,7 +42,8 @@ struct SlotWorld : SaveTestWorld {
         grid.OnCleared.subscribe([this] { ++gridClears; });
         Dispatcher::Register(this, &SlotWorld::OnCommand);
     }
-    ~SlotWorld() { Dispatcher::ClearRegistrations(); }
+    // The world's teardown still dispatches; this handler goes before its members do.
+    ~SlotWorld() { Dispatcher::Unregister(this, &SlotWorld::OnCommand); }
 
     void OnCommand(const ControllerAction& a) {
         if (a.type == ControllerActionType::SET_MENU) menuCommands.push_back(a.As<SetMenuAction>().visible);

@@ -1,4 +1,5 @@
-// A small world for the persistence tests: an empty persistent data folder, a State with
+// A small world for the persistence tests: an empty persistent data folder, a simulated
+// platform and a world (each outliving what is made after it), a State with
 // a main campaign of `stages` x `levels` puzzles (ids "S{s}L{l}"), the path creator
 // pointing at the cloud folder and both savers set up.
 #pragma once
@@ -15,14 +16,18 @@
 #include "core/save/MainProgressSaver.h"
 #include "core/save/PathCreator.h"
 #include "core/state/State.h"
+#include "engine/core/World.h"
 #include "engine/io/Device.h"
 #include "engine/io/PersistentData.h"
 #include "core/puzzle/Level.h"
 #include "core/puzzle/StageSet.h"
+#include "platform/sim/SimulatedPlatform.h"
 
 struct SaveTestWorld {
     engine::TempPersistentData folder;
     engine::Device::Override device;
+    platform::SimulatedPlatform platform;
+    engine::World world;
     DataSet dataSet;
     State state;
     PathCreator paths{state};

@@ -22,7 +22,6 @@ struct World {
     PlayerPrefSaver prefs{state.settings, state.editorModel};
     SettingsService service{state};
     World() { analytics.sent().clear(); }
-    ~World() { Dispatcher::ClearRegistrations(); }
 };
 
 TEST(SettingsService, HandStyleIsClamped) {

@@ -19,8 +19,8 @@ namespace {
 
 struct World {
     engine::TempPersistentData folder;
-    TrackerScope analytics;
     engine::World world;
+    TrackerScope analytics;
     engine::AudioMixer mixer;
     SettingsModel settings;
     VolumeService* service = nullptr;
@@ -30,7 +30,6 @@ struct World {
         service = &world.createObject("Volume").addComponent<VolumeService>();
         service->_mixer = &mixer;
     }
-    ~World() { Dispatcher::ClearRegistrations(); }
     float Db(const char* p) const {
         float v = 0;
         mixer.getFloat(p, v);

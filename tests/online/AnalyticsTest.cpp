@@ -17,7 +17,6 @@ namespace {
 
 TEST(Analytics, ForwardsToEveryTrackerInOrderAndNothingWithoutOne) {
     platform::SimulatedPlatform platform;
-    Analytics::Clear();
     Analytics::TrackEvent("Nobody");  // no tracker: nothing happens
     State state;
     Analytics::Subscribe(std::make_shared<AmplitudeAndroidAnalytics>(state));  // no key: stays off
@@ -34,7 +33,6 @@ TEST(Analytics, ForwardsToEveryTrackerInOrderAndNothingWithoutOne) {
     EXPECT_EQ(mixpanel.sent()[before].name, "SetGrid");
     EXPECT_EQ(mixpanel.sent()[before].properties, props);
     EXPECT_EQ(amplitude.sent().size(), amplitudeBefore);
-    Analytics::Clear();
 
     engine::Settings::set("amplitudeKey", "k-123");
     AmplitudeAndroidAnalytics keyed(state);

@@ -18,12 +18,11 @@ using engine::Vector3;
 using engine::Vector3Int;
 
 struct Outline : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     GridDrawer* drawer = nullptr;
     engine::Transform *dots, *lines, *faces;
 
     Outline() {
-        State::instance = &state;
         engine::SceneObject& o = world.createObject("GridDrawer");
         drawer = &o.addComponent<GridDrawer>();
         drawer->_grid = grid;
@@ -32,7 +31,6 @@ struct Outline : PlayWorld {
         drawer->_faceParent = faces = &grid->object().createChild("Faces").transform();
         drawer->Setup();
     }
-    ~Outline() { State::instance = nullptr; }
 
     struct Counts {
         std::size_t dots, lines, faces;

@@ -34,12 +34,7 @@ namespace {
 
 struct GameFolder {
     engine::TempPersistentData data;
-    State state;
-    GameFolder() { State::instance = &state; }
-    ~GameFolder() {
-        State::instance = nullptr;
-        Dispatcher::ClearRegistrations();
-    }
+    State& state = engine::service<State>();  // the current world's: State::instance()
     void write(const std::string& file, const std::string& text) {
         fs::create_directories(CustomPuzzleFiles::Folder());
         std::ofstream(CustomPuzzleFiles::Folder() / file) << text;
@@ -193,9 +188,10 @@ TEST(CustomPuzzleLoader, ReloadReadsTheFolderAgainAsNewUnlockedLevels) {
 
 namespace {
 
-// An editor scene: a grid of cells, one piece lying around and one on the grid.
+// An editor scene in the test's world (beside its State): a grid of cells, one piece lying
+// around and one on the grid.
 struct EditorScene {
-    engine::World world;
+    engine::World& world = engine::World::current();
     Grid* grid;
     PuzzlePosition* position;
     PuzzleSaver* saver;

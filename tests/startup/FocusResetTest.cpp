@@ -33,11 +33,9 @@ struct FocusWorld {
     GameState gameState;
     GameFocusService* focus;
     explicit FocusWorld(platform::HeadsetConfig config = {}) : headset(config) {
-        VrUtils::ResetForTests();
         focus = &world.createObject("Focus").addComponent<GameFocusService>();
         focus->Setup(&gameState);
     }
-    ~FocusWorld() { VrUtils::ResetForTests(); }
     void frame() {
         headset->update(0.02f);
         world.step(0.02f);
@@ -109,8 +107,6 @@ TEST(GameFocusService, WhilePausedPhysicsAndScaledTimeStopButRealTimeRoutinesRun
 namespace {
 
 struct ResetWorld : SaveTestWorld {
-    platform::SimulatedPlatform headset;
-    engine::World world;
     TrackerScope analytics;
     CameraFader* fader;
     IntroService* intro;
@@ -123,8 +119,7 @@ struct ResetWorld : SaveTestWorld {
     std::unique_ptr<ResetService> reset;
 
     ResetWorld() {
-        State::instance = &state;
-        StaticBehaviour::UseWorld(&world);
+        world.services().bind<State>(state);  // outlives the world
         engine::SceneObject& scene = world.createObject("Scene");
         fader = &scene.addComponent<CameraFader>();
         fader->Setup(&state.gameState);
@@ -143,9 +138,6 @@ struct ResetWorld : SaveTestWorld {
     }
     ~ResetWorld() {
         reset.reset();
-        Dispatcher::ClearRegistrations();
-        StaticBehaviour::UseWorld(nullptr);
-        State::instance = nullptr;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(0.1f);

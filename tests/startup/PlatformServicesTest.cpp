@@ -47,7 +47,6 @@ TEST(OculusPlatformService, WritesTheUserOnlyAsFarAsThePlatformAllows) {
     };
     for (const UserCase& c : cases) {
         platform::SimulatedPlatform headset;
-        VrUtils::ResetForTests();
         headset.store().script().ageCategory = c.age;
         headset.store().script().user.oculusId = c.oculusId;
         headset.store().script().ageRequestFails = c.ageFails;
@@ -61,12 +60,10 @@ TEST(OculusPlatformService, WritesTheUserOnlyAsFarAsThePlatformAllows) {
         EXPECT_TRUE(log.contains(c.logLine)) << c.what;
         EXPECT_TRUE(platform::PlatformSdk::isInitialized()) << c.what;
     }
-    VrUtils::ResetForTests();
 }
 
 TEST(OculusPlatformService, AnSdkThatCannotStartIsLogged) {
     platform::SimulatedPlatform headset;
-    VrUtils::ResetForTests();
     headset.store().script().initializationThrows = true;
     engine::log::Capture log;
     State state;
@@ -75,7 +72,6 @@ TEST(OculusPlatformService, AnSdkThatCannotStartIsLogged) {
     EXPECT_TRUE(log.contains(engine::log::Level::Error,
                              "[OculusPlatformService] Platform failed to initialize due to exception."));
     EXPECT_EQ(state.userModel.userName(), "unknown");
-    VrUtils::ResetForTests();
 }
 
 TEST(PlatformSpecificSetup, RenderScaleAndQualityFollowTheHeadset) {
@@ -97,7 +93,6 @@ TEST(PlatformSpecificSetup, RenderScaleAndQualityFollowTheHeadset) {
         config.headsetType = c.type;
         config.displayFrequency = c.hz;
         platform::SimulatedPlatform headset(config);
-        VrUtils::ResetForTests();
         headset->update(0.02f);
         engine::log::Capture log;
         engine::World world;
@@ -114,7 +109,6 @@ TEST(PlatformSpecificSetup, RenderScaleAndQualityFollowTheHeadset) {
         EXPECT_TRUE(log.contains(c.scale == 1.0f ? "[PlatformSpecificSetup] Set renderscale to 1"
                                                  : "[PlatformSpecificSetup] Set renderscale to 1.1"));
     }
-    VrUtils::ResetForTests();
 }
 
 TEST(TagSetup, LabelsPerBuildTypeAndAnUnknownTypeActsAsFull) {

@@ -54,16 +54,8 @@ const char* kTwoStages = R"({"meta":{"name":"Playtest"},"stages":[
 
 struct PlaytestWorld {
     engine::World world;
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     Tessorin::StageSetParser parser;
-    PlaytestWorld() {
-        State::instance = &state;
-        StaticBehaviour::UseWorld(&world);
-    }
-    ~PlaytestWorld() {
-        StaticBehaviour::UseWorld(nullptr);
-        State::instance = nullptr;
-    }
     // Frames until the fetch has come back (bounded), pumping the web as the app does.
     void untilIdle() {
         for (int i = 0; i < 500; ++i) {

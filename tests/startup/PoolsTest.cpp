@@ -171,14 +171,12 @@ struct SharedPools : PoolWorld {
         pools->MiniSolvedCubes = &pool("MiniSolvedCubes", 1);
         pools->MiniCubesTextured = &pool("MiniCubesTextured", 1);
     }
-    ~SharedPools() { VrUtils::ResetForTests(); }
 };
 
 }  // namespace
 
 TEST(ObjectPools, FillsThePoolsOneAfterAnotherInTheirOrderThenFinishes) {
     platform::SimulatedPlatform headset;
-    VrUtils::ResetForTests();
     SharedPools w;
     w.pools->Setup();
     EXPECT_EQ(ObjectPools::I(), w.pools);
@@ -205,7 +203,6 @@ TEST(ObjectPools, SegmentsReceiveShadowsExceptOnTheFirstQuest) {
         platform::HeadsetConfig config;
         config.headsetType = c.type;
         platform::SimulatedPlatform headset(config);
-        VrUtils::ResetForTests();
         SharedPools w;
         w.pools->Setup();
         for (GameObjectPool* p : {w.pools->Segments.get(), w.pools->SegmentsTextured.get(), w.pools->Pieces.get()}) {

@@ -38,10 +38,8 @@ struct GameRun {
     GameScene scene;
 
     GameRun() {
-        VrUtils::ResetForTests();
         scene = GameScene::Build(world);
     }
-    ~GameRun() { VrUtils::ResetForTests(); }
     State& state() { return *scene.setup->state(); }
     void frame() {
         engine::Web::shared().pump();
@@ -112,7 +110,7 @@ TEST(StartupEndToEnd, StartsQuitsAndStartsAgainWithWhatWasSaved) {
     // Quitting and tearing the scene down leaves nothing registered.
     EXPECT_EQ(Dispatcher::Count(), 0u);
     EXPECT_EQ(Analytics::Count(), 0u);
-    EXPECT_EQ(State::instance, nullptr);
+    EXPECT_EQ(State::instance(), nullptr);
 
     {
         engine::log::Capture log;

@@ -1,3 +1,0 @@
-#include "core/framework/SceneFinder.h"
-
-engine::Ref<SceneFinder> SceneFinder::_singleton;
