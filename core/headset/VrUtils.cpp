@@ -121,7 +121,7 @@ bool VrUtils::HasKnucklesControllers() {
     return name.find("knuckles") != std::string::npos;
 }
 
-HMD VrUtils::DetectedHmd() { return g_detectedHmd; }
+HMD VrUtils::DetectedHmd() { return detection().detectedHmd; }
 
 bool VrUtils::ControllerTracking(Hand hand) {
     const std::uint32_t mask = hand == Hand::left ? platform::ControllerMask::Left : platform::ControllerMask::Right;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/headset/VrUtils.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "platform/sim/SimulatedPlatform.h"
 
@@ -40,7 +41,7 @@ TEST(VrUtils, TheSystemHeadsetTypeMapsToAQuestModel) {
         SCOPED_TRACE(static_cast<int>(c.type));
         platform::SimulatedPlatform sim(WithType(c.type));
         engine::log::Capture quiet;
-        VrUtils::ResetForTests();
+        engine::World run;  // each case a run of its own
         EXPECT_EQ(VrUtils::GetHmd(), c.hmd);
         EXPECT_EQ(VrUtils::GetSDK(), SDK::oculus);
         EXPECT_TRUE(VrUtils::IsOculusHmd());
@@ -65,7 +66,7 @@ TEST(VrUtils, TheLastControllerNameGuessesAHeadsetFirstMatchWinning) {
         config.rightControllerName = c.name;
         platform::SimulatedPlatform sim(config);
         engine::log::Capture log;
-        VrUtils::ResetForTests();
+        engine::World run;
         VrUtils::Initialize();
         EXPECT_EQ(VrUtils::DetectedHmd(), c.guess);
         EXPECT_TRUE(log.contains(std::string("[VrUtils] Controller found: ") + c.name));
@@ -76,7 +77,6 @@ TEST(VrUtils, TheLastControllerNameGuessesAHeadsetFirstMatchWinning) {
 TEST(VrUtils, InitializeLogsWhatItFoundOnce) {
     platform::SimulatedPlatform sim(WithType(HeadsetType::None));
     engine::log::Capture log;
-    VrUtils::ResetForTests();
     VrUtils::Initialize();
     VrUtils::Initialize();
     std::size_t lines = 0;

@@ -28,12 +28,11 @@ struct Grabber : Tessorin::IGrabber {
 };
 
 struct Hands : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     Hold* hold;
     Tessorin::InteractionData left, right;
     std::vector<std::string> events;
     Hands() {
-        State::instance = &state;
         hold = &world.createObject("Piece").addComponent<Hold>();
         hold->OnGrab.subscribe([this](const Tessorin::InteractionData& d) { events.push_back(d.hand == Hand::left ? "grab left" : "grab right"); });
         hold->OnRelease.subscribe([this](const Tessorin::InteractionData& d) { events.push_back(d.hand == Hand::left ? "release left" : "release right"); });
@@ -41,7 +40,6 @@ struct Hands : PlayWorld {
         right = hand("Right", Hand::right);
         world.step(1.0f / 60);
     }
-    ~Hands() { State::instance = nullptr; }
     Tessorin::InteractionData hand(const char* name, Hand h) {
         engine::SceneObject& o = world.createObject(name);
         auto& c = o.addComponent<Tessorin::Controller>();

@@ -19,12 +19,11 @@ using engine::Vector3;
 constexpr float G = Globals::GridSize;
 
 struct Collection : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     PieceCollection* pieces;
     std::vector<std::unique_ptr<Tessorin::Piece>> models;
     std::vector<std::string> selected;
     Collection() {
-        State::instance = &state;
         pieces = &world.createObject("PieceCollection").addComponent<PieceCollection>();
         pieces->_grid = grid;
         pieces->_worldPiecesParent = &world.createObject("Loose").transform();
@@ -32,7 +31,6 @@ struct Collection : PlayWorld {
         pieces->Setup(&state);
         pieces->OnPieceSelected.subscribe([this](const std::string& id) { selected.push_back(id); });
     }
-    ~Collection() { State::instance = nullptr; }
     PieceView* add(std::string id, int segments = 1) {
         models.push_back(std::make_unique<Tessorin::Piece>());
         models.back()->id = std::move(id);

@@ -21,13 +21,12 @@ using engine::Vector3;
 constexpr float G = Globals::GridSize;
 
 struct OneSegment : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     PieceCollection* collection;
     Tessorin::Piece model;
     PieceView* view;
     PieceSegment* segment;
     OneSegment() {
-        State::instance = &state;
         collection = &world.createObject("PieceCollection").addComponent<PieceCollection>();
         collection->_grid = grid;
         collection->_worldPiecesParent = &world.createObject("Loose").transform();
@@ -35,7 +34,6 @@ struct OneSegment : PlayWorld {
         view = collection->CreatePiece(model, false, true);
         segment = view->AddSegment(Vector3(0), {0, 0, 0}, false);
     }
-    ~OneSegment() { State::instance = nullptr; }
 };
 
 TEST(SegmentProximity, OnACellMeansStrictlyCloserThanAThirdOfACell) {

@@ -32,14 +32,13 @@ struct Recorder : IAnalyticsTracker {
 };
 
 struct Pieces : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     PieceCollection* collection;
     engine::Transform* loose;
     std::vector<std::shared_ptr<Tessorin::Piece>> models;
     std::shared_ptr<Recorder> tracker = std::make_shared<Recorder>();
 
     Pieces() {
-        State::instance = &state;
         loose = &world.createObject("PiecesInSpace").transform();
         collection = &world.createObject("PieceCollection").addComponent<PieceCollection>();
         collection->_grid = grid;
@@ -47,10 +46,6 @@ struct Pieces : PlayWorld {
         collection->_gridPiecesParent = grid->piecesParent;
         collection->Setup(&state);
         Analytics::Subscribe(tracker);
-    }
-    ~Pieces() {
-        Analytics::Clear();
-        State::instance = nullptr;
     }
 
     // A loose piece of cubes at the given coordinates (one cell apart).

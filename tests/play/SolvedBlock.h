@@ -13,13 +13,12 @@
 #include "play/PieceCollection.h"
 
 struct SolvedBlock : PlayWorld {
-    State state;
+    State& state = world.services().get<State>();  // State::instance()
     PieceCollection* collection = nullptr;
     std::vector<std::unique_ptr<Tessorin::Piece>> models;
     std::vector<PieceView*> views;
 
     SolvedBlock() {
-        State::instance = &state;
         collection = &world.createObject("PieceCollection").addComponent<PieceCollection>();
         collection->_grid = grid;
         collection->_worldPiecesParent = &world.createObject("PiecesInSpace").transform();
@@ -41,7 +40,6 @@ struct SolvedBlock : PlayWorld {
                 views.push_back(view);
             }
     }
-    ~SolvedBlock() { State::instance = nullptr; }
 
     void Cycle(std::size_t i) {
         PieceView* view = views[i % views.size()];
