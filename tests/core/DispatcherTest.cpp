@@ -25,8 +25,10 @@ struct Recorder {
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Dispatcher::ClearRegistrations();
         g_calls.clear();
     }
+    void TearDown() override { Dispatcher::ClearRegistrations(); }
 };
 
 TEST_F(DispatcherTest, RegistrationsKeepOrderAndCountDuplicates) {
@@ -206,6 +208,7 @@ struct SceneHandler : engine::Behaviour {
 };
 
 TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
+    Dispatcher::ClearRegistrations();
     engine::World world;
     auto& gone = world.createObject("Gone").addComponent<SceneHandler>();
     auto& stays = world.createObject("Stays").addComponent<SceneHandler>();
@@ -216,6 +219,7 @@ TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
     world.step(0.1f);
     Dispatcher::Dispatch(QuitAction());
     EXPECT_EQ(stays.calls, 2);
+    Dispatcher::ClearRegistrations();
 }
 
 }  // namespace
