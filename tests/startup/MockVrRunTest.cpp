@@ -18,7 +18,6 @@ TEST(MockVrRun, StartsWithoutAHeadsetOnlyInTheRunThatSetsIt) {
     engine::TempPersistentData data;
     for (const bool mock : {true, false}) {
         engine::log::Capture quiet;
-        VrUtils::ResetForTests();
         platform::HeadsetConfig config;
         config.headsetPresent = false;
         platform::SimulatedPlatform platform(config);
@@ -33,6 +32,5 @@ TEST(MockVrRun, StartsWithoutAHeadsetOnlyInTheRunThatSetsIt) {
             }
             EXPECT_EQ(scene.setup->state()->gameState.setupFinished(), mock) << (mock ? "mock run" : "plain run");
         }
-        VrUtils::ResetForTests();
     }
 }
