@@ -1,44 +1,15 @@
 // The audio frame is a hot path: with sources playing (spatial ones moving), samplers
 // sounding and the mixer's parameters changing, a world frame that mixes its audio
 // allocates nothing. Counts every operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/support/AllocationCounter.h"
 #include "AudioKit.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sampler.h"
 #include "engine/core/Transform.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -66,7 +37,7 @@ TEST(Allocation, AnAudioFrameAllocatesNothing) {
     ASSERT_TRUE(piano.noteOn(60, 1.f));
     w.run(0.1f);  // buffers grown
 
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     for (int frame = 0; frame < 50; ++frame) {
         sources[static_cast<std::size_t>(frame % 9)]->transform().setPosition({frame * 0.1f, 0, 1});
         sources[static_cast<std::size_t>(frame % 9)]->setPitch(1.f + frame * 0.01f);
@@ -74,6 +45,6 @@ TEST(Allocation, AnAudioFrameAllocatesNothing) {
         if (frame % 10 == 0) piano.noteOn(62 + frame / 10, 1.f);
         w.world.step(0.01f);
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_GT(audiokit::rms(w.output.channel(0)), 0.01f);
 }

@@ -1,40 +1,12 @@
 // The promise of the hot paths: once the buffers have grown to the scene, steps (with
 // their contact callbacks) and queries allocate nothing. Counts every operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "tests/support/AllocationCounter.h"
 #include "PhysicsScene.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -81,10 +53,10 @@ TEST(Allocation, SteppingWithContactsAllocatesNothing) {
     auto& handCount = hand.addComponent<Counter>();
     hand.addComponent<Sweeper>();
     for (int i = 0; i < 300; ++i) s.world.step(0.015f);  // grow every buffer
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     const int callsBefore = handCount.calls;
     for (int i = 0; i < 200; ++i) s.world.step(0.015f);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_GT(handCount.calls, callsBefore) << "the hand kept touching things";
 }
 
@@ -101,7 +73,7 @@ TEST(Allocation, QueriesAllocateNothing) {
     RaycastHit hit, hits[6];
     s.physics().overlapSphere(Vector3(0), 0.5f, out);  // first calls may size the buffers
     s.physics().raycastAll(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), hits);
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     for (int i = 0; i < 50; ++i) {
         s.physics().overlapSphere(Vector3(0.01f * static_cast<float>(i), 0, 0), 0.2f, out);
         s.physics().overlapBox(Vector3(0), Vector3(0.3f), out);
@@ -110,7 +82,7 @@ TEST(Allocation, QueriesAllocateNothing) {
         s.physics().sphereCast(Ray(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 0.05f, hit);
         s.physics().boxCast(Vector3(-1, 0, 0), Vector3(0.02f), Vector3(1, 0, 0), hit);
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
 }
 
 TEST(Allocation, ResizingTheBoxesOfABodyAndSwitchingItsKindAllocateNothing) {
@@ -129,9 +101,9 @@ TEST(Allocation, ResizingTheBoxesOfABodyAndSwitchingItsKindAllocateNothing) {
         s.world.step(0.015f);
     };
     for (int i = 0; i < 10; ++i) cycle(i);
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     for (int i = 0; i < 20; ++i) cycle(i);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_NEAR(boxes[0]->bounds().size().x, 0.018f, 1e-5f);  // resized in place: the last, held size
 }
 

@@ -1,44 +1,15 @@
 // Submitting a frame is a hot path: once the buffers have grown to the scene, collecting
 // and submitting it allocates nothing. Counts every operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -70,9 +41,9 @@ TEST(Allocation, SubmittingAFrameAllocatesNothing) {
         world.step(1.f / 72.f);
     };
     for (int i = 0; i < 3; ++i) frame(i);  // buffers grow to the scene
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     for (int i = 3; i < 30; ++i) frame(i);
     pictureCamera.render();
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_EQ(Graphics::of(world).nullBackend().lastFrame().size(), 100u);
 }

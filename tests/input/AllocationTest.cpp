@@ -1,14 +1,10 @@
 // A steady frame of the input with both hands tracked allocates nothing: the headset's
 // sample, the skeletons, hand tracking, the input facade, controllers, motion values,
 // fingertips and their detectors. Counts every operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/support/AllocationCounter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -18,31 +14,6 @@
 #include "input/MotionValues.h"
 #include "interaction/CursorInteractions.h"
 #include "tests/input/InputWorld.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace test;
 
@@ -109,7 +80,7 @@ TEST(Allocation, ASteadyFrameWithBothHandsTrackedAllocatesNothing) {
     w.sim->pinch(Side::Right, platform::HandFinger::Index);
     w.frames(30);
 
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     w.frames(20);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
 }

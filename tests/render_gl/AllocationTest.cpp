@@ -1,14 +1,10 @@
 // A steady frame drawn by the GL back end allocates nothing of ours: once its meshes are
 // uploaded and its programs built, collecting, ordering and drawing reuse their buffers.
 // Counts every operator new of the program (the driver's own C allocations are not ours).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
@@ -17,31 +13,6 @@
 #include "puzzle/PuzzleParser.h"
 #include "puzzle/PuzzlePicture.h"
 #include "tests/render_gl/OffscreenGl.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -59,8 +30,8 @@ TEST_F(GlAllocation, ASteadyFrameOfAWholePuzzleAllocatesNothing) {
     picture.targetTexture = std::make_shared<RenderTexture>(64, 64);
     Graphics::of(world).setScreenSize(160, 120);
     for (int i = 0; i < 3; ++i) world.step(1.f / 72);
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     for (int i = 0; i < 10; ++i) world.step(1.f / 72);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_GT(backend->lastStats().drawCalls, 6);
 }
