@@ -1,7 +1,10 @@
 // Out-of-line parts of the menu stand-ins.
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "play/StaticPuzzleLoader.h"
 #include "menus/ActionController.h"
+#include "menus/IntroService.h"
+#include "menus/SpawnTitleStep.h"
 #include "menus/WaitForMenuSelectionStep.h"
 #include "menus/WaitForUserRestoreChoiceState.h"
 
@@ -34,4 +37,14 @@ void WaitForMenuSelectionStep::onDisabled() { Dispatcher::Unregister(this, &Wait
 
 void WaitForMenuSelectionStep::OnAction(const ControllerAction& action) {
     if (action.type == ControllerActionType::RESTORE_OPEN_LEVEL) _finished = true;
+}
+
+void SpawnTitleStep::Run() {
+    Dispatcher::Dispatch(SetGameModeAction(Mode::title, false));
+    if (IsSetup() && _staticPuzzleLoader) _staticPuzzleLoader->LoadTitlePuzzle(nullptr);
+}
+
+void IntroService::RunIntro() {
+    ++_runs;
+    if (SpawnTitleStep* step = _titleStep.get()) step->Run();
 }

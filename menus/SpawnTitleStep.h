@@ -1,4 +1,5 @@
-// The intro step that spawns the title puzzle. Stand-in: keeps the title loader.
+// The intro step that shows the title: sends SET_GAME_MODE title (not waiting) and, once
+// set up, loads the title puzzle. Stand-in: the intro runs it by hand, not as a step.
 #pragma once
 
 #include "core/framework/SetupableBehaviour.h"
@@ -12,6 +13,7 @@ public:
         _staticPuzzleLoader = staticPuzzleLoader;
         SetupableBehaviour::Setup();
     }
+    void Run();
 
 private:
     StaticPuzzleLoader* _staticPuzzleLoader = nullptr;

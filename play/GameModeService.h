@@ -1,12 +1,20 @@
-// Switches the game mode on command and goes to puzzle mode when a level opens.
-// Stand-in: sets the commanded mode at once (it does not wait for a loading puzzle).
+// Sets the game mode on SET_GAME_MODE, at once or once the puzzle being spawned has
+// loaded, and leaves the title for puzzle mode as soon as a real puzzle becomes active
+// (the built-in title and credits puzzles, named "intro..." and "credits...", do not
+// count). Created just before the level service, so its switch runs before the menus hear
+// the level change.
 #pragma once
 
+#include <vector>
+
 #include "core/commands/ControllerAction.h"
+#include "core/state/Mode.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class State;
+class GameState;
+class ActiveLevel;
 class PuzzleLoader;
 
 class GameModeService {
@@ -16,11 +24,19 @@ public:
     GameModeService(const GameModeService&) = delete;
     GameModeService& operator=(const GameModeService&) = delete;
 
-private:
-    void OnAction(const ControllerAction& action);
-    void ToPuzzle();
+    void SetGameMode(Mode mode);
+    void ToPuzzleState();
 
-    State& _state;
-    engine::Ref<PuzzleLoader> _loader;
+private:
+    void RegisterActions(const ControllerAction& action);
+    void SetGameModeCallback() { SetGameMode(_modeToSet); }
+
+    GameState& _gameState;
+    ActiveLevel& _activeLevel;
+    engine::Ref<PuzzleLoader> _puzzleLoader;
+    std::vector<Mode> _puzzleAllowedOrigins;
+    Mode _modeToSet = Mode::title;
+    // One per waiting command; each mode change drops one.
+    std::vector<engine::Connection> _waiting;
     engine::ConnectionSet _connections{this};
 };

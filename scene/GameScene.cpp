@@ -68,6 +68,7 @@
 #include "play/ColorStrobe.h"
 #include "play/GridCell.h"
 #include "play/GridDrawer.h"
+#include "play/CirclePosDistributor.h"
 #include "play/PieceCollection.h"
 #include "play/PieceEdgeDrawer.h"
 #include "play/PiecePositionService.h"
@@ -245,8 +246,16 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     gridDrawer._lineParent = &gridObject.createChild("Lines").transform();
     gridDrawer._faceParent = &gridObject.createChild("Faces").transform();
     engine::SceneObject& piecesInSpace = puzzleArea.createChild("PiecesInSpace");
-    engine::SceneObject& boundsCenter = puzzleCenter.createChild("BoundsCenter");
+    engine::SceneObject& piecesPositions = puzzleArea.createChild("PiecesPositions");
+    CirclePosDistributor& slots = piecesPositions.addComponent<CirclePosDistributor>();
+    slots.performFloorHeightCheck = true;
+    slots._floor = world.layers().mask({"Floor"});
+    // The room's floor at height 0: the loose-piece slots turn into an arch above it when
+    // it comes closer than their ring.
     engine::SceneObject& floor = world.createObject("Floor");
+    if (const int layer = world.layers().layer("Floor"); engine::LayerTable::valid(layer)) floor.setLayer(layer);
+    floor.transform().setPosition({0, -0.005f, 0});
+    floor.addComponent<engine::BoxCollider>().setSize({20, 0.01f, 20});
     engine::SceneObject& vrui = world.createObject("VRUI");
     engine::SceneObject& centerMenu = vrui.createChild("CenterMenu");
     VrToggleGroup& mainToggles = centerMenu.addComponent<VrToggleGroup>();
@@ -287,8 +296,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     startWarning.object().setActive(false);
 
     PuzzlePosition& puzzlePosition = puzzleCenter.addComponent<PuzzlePosition>();
-    puzzlePosition._grid = scene.grid;
-    puzzlePosition._boundsCenter = &boundsCenter.transform();
+    puzzlePosition.grid = scene.grid;
+    puzzlePosition.gridCells = scene.grid->gridCellsParent;
+    puzzlePosition._circlePosDistributor = &slots;
 
     // The editor's writer, set up with the other State behaviours in the second wave.
     scene.puzzleSaver = &Add<PuzzleSaver>(world, "PuzzleSaver");
@@ -348,6 +358,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._puzzleMovement = &Add<PuzzleMovement>(world, "PuzzleMovement");
     s._inputManager = rig.inputManager;
     s._puzzleLoader = &Add<PuzzleLoader>(world, "PuzzleLoader");
+    s._puzzleLoader->_puzzlePosition = &puzzlePosition;
+    s._puzzleLoader->_grid = scene.grid;
+    s._puzzleLoader->_piecesPositions = &slots;
     s._controllerSetup = rig.controllerSetup;
     s._piecePositionService = &Add<PiecePositionService>(world, "PiecePositionService");
     s._menuService = &Add<MenuService>(world, "MenuService");
@@ -371,12 +384,14 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._sessionService = &Add<Tessorin::SessionService>(world, "SessionService");
     s._spatialAnchorService = &Add<SpatialAnchorService>(world, "SpatialAnchors");
     s._spawnTitleStep = &Add<SpawnTitleStep>(world, "SpawnTitleStep");
+    s._introService->_titleStep = s._spawnTitleStep;
     s._sceneCollisionService = &Add<SceneCollisionSolverService>(world, "SceneCollision");
     s._stateBehaviourInitializer = &Add<StateBehaviourInitializer>(world, "StateBehaviourInitializer");
     s._pieceCollection = &Add<PieceCollection>(world, "PieceCollection");
     s._pieceCollection->_grid = scene.grid;
     s._pieceCollection->_worldPiecesParent = &piecesInSpace.transform();
     s._pieceCollection->_gridPiecesParent = &gridPieces.transform();
+    s._puzzleLoader->_pieceCollection = s._pieceCollection;
     s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");
     s._warningMenu = &Add<WarningMenu>(world, "WarningMenu");
     s._keyboardController = &Add<KeyboardController>(world, "Keyboard");

@@ -6,6 +6,9 @@ public:
     static constexpr const char* openedApp = "OpenedApp";
     static constexpr const char* clearProgress = "ClearProgress";
     static constexpr const char* finishedLevel = "FinishedLevel";
+    static constexpr const char* finishedCustomLevel = "FinishedCustomLevel";
+    static constexpr const char* closedUnfinishedLevel = "ClosedUnfinishedLevel";
+    static constexpr const char* startedCreatingPuzzle = "startedCreatingPuzzle";
     static constexpr const char* piecePlaced = "PiecePlaced";
     static constexpr const char* pieceRemoved = "PieceRemoved";
 

@@ -13,6 +13,7 @@
 
 struct CustomPuzzleProgressSaver::Held {
     State* state = nullptr;
+    bool unsaved = false;  // a save was skipped and nothing written since
     std::optional<CustomLevelProgress> progress;
 };
 
@@ -73,10 +74,19 @@ bool CustomPuzzleProgressSaver::LoadAndSetProgress() {
     return true;
 }
 
-void CustomPuzzleProgressSaver::SaveProgress() {
+bool CustomPuzzleProgressSaver::HasUnsavedProgress() { return held().unsaved; }
+
+bool CustomPuzzleProgressSaver::SaveProgress() {
+    Held& h = held();
+    if (!h.state) return false;  // before start-up set it up, or after it went
     if (BatteryGuard::TooLowToSave()) {
-        engine::log::info("[CustomPuzzleProgressSaver] Not saving progress because battery level is low");
-        return;
+        engine::log::info("[CustomPuzzleProgressSaver] Not saving progress because battery level is low; it is kept in memory "
+                          "until the next save");
+        h.unsaved = true;
+        return false;
     }
-    BinarySaver::Save(ProgressRecordBuilder::FromLevels(held().state->customLevels, held().state->playtestLevels), GetPath());
+    const bool written = BinarySaver::Save(ProgressRecordBuilder::FromLevels(h.state->customLevels, h.state->playtestLevels), GetPath());
+    if (written && h.unsaved) engine::log::info("[CustomPuzzleProgressSaver] Wrote the progress kept in memory");
+    h.unsaved = !written;
+    return written;
 }

@@ -26,7 +26,10 @@ public:
     // progress (nothing is written then; a file naming an unknown progress is copied
     // aside first, as an unreadable one is).
     static bool LoadAndSetProgress();
-    static void SaveProgress();
+    // False when nothing was written: on a low battery (the progress stays in memory, marked
+    // unsaved, and the next save that passes the guard writes it) or a failed write.
+    static bool SaveProgress();
+    static bool HasUnsavedProgress();
 
     // The record read by the last LoadAndSetProgress.
     static const std::optional<CustomLevelProgress>& progress();

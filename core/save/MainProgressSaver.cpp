@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct MainProgressSaver::Held {
     State* state = nullptr;
+    bool unsaved = false;  // a save was skipped and nothing written since
     engine::Event<> progressLoaded;
 };
 
@@ -56,13 +57,22 @@ void MainProgressSaver::MarkSetsDirty() {
     if (held().state->volumeTwo) held().state->volumeTwo->MarkCalculatedDataDirty();
 }
 
-void MainProgressSaver::SaveProgress() {
+bool MainProgressSaver::HasUnsavedProgress() { return held().unsaved; }
+
+bool MainProgressSaver::SaveProgress() {
+    Held& h = held();
+    if (!h.state) return false;  // before start-up set it up, or after it went
     if (BatteryGuard::TooLowToSave()) {
-        engine::log::info("[MainProgressSaver] Not saving progress because battery level is low");
-        return;
+        engine::log::info("[MainProgressSaver] Not saving progress because battery level is low; it is kept in memory "
+                          "until the next save");
+        h.unsaved = true;
+        return false;
     }
-    BinarySaver::Save(ProgressRecordBuilder::FromStageSets(held().state->mainStageSet.get(), held().state->volumeTwo.get()), GetPath());
+    const bool written = BinarySaver::Save(ProgressRecordBuilder::FromStageSets(h.state->mainStageSet.get(), h.state->volumeTwo.get()), GetPath());
+    if (written && h.unsaved) engine::log::info("[MainProgressSaver] Wrote the progress kept in memory");
+    h.unsaved = !written;
     MarkSetsDirty();
+    return written;
 }
 
 void MainProgressSaver::MigrateOldSaveIfExists() {

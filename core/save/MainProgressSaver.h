@@ -27,7 +27,10 @@ public:
     // Start-up going away: drops the state when it is the one held.
     static void Forget(const State& state);
     static void MigrateOldSaveIfExists();
-    static void SaveProgress();
+    // False when nothing was written: on a low battery (the progress stays in memory, marked
+    // unsaved, and the next save that passes the guard writes it) or a failed write.
+    static bool SaveProgress();
+    static bool HasUnsavedProgress();
     // False only when a main file exists but could not be applied; such a file is copied
     // aside (".corrupt") before anything writes over it.
     static bool LoadMainProgressIfExists();

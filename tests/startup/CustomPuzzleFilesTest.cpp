@@ -202,18 +202,20 @@ struct EditorScene {
         engine::SceneObject& gridObject = world.createObject("Grid");
         gridObject.transform().setPosition({0.4f, 1.1f, 0.3f});
         grid = &gridObject.addComponent<Grid>();
+        engine::SceneObject& cells = gridObject.createChild("Cells");
+        grid->gridCellsParent = &cells.transform();
         for (engine::Vector3Int c : {engine::Vector3Int(0, 0, 0), engine::Vector3Int(1, 0, 0), engine::Vector3Int(2, 0, 0),
                                      engine::Vector3Int(0, 1, 0)}) {
-            engine::SceneObject& cell = gridObject.createChild("Cell");
+            engine::SceneObject& cell = cells.createChild("Cell");
             cell.transform().setLocalPosition(engine::Vector3(c) * 0.03f);
             grid->cells.add(std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z),
                             &cell.addComponent<GridCell>());
         }
-        engine::SceneObject& marker = world.createObject("BoundsCenter");
         engine::SceneObject& positionObject = world.createObject("PuzzlePosition");
         position = &positionObject.addComponent<PuzzlePosition>();
-        position->_grid = grid;
-        position->_boundsCenter = &marker.transform();
+        position->grid = grid;
+        position->gridCells = &cells.transform();
+        position->Setup();
 
         inSpace = &world.createObject("PiecesInSpace").transform();
         onGrid = &gridObject.createChild("PiecesOnGrid").transform();
