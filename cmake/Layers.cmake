@@ -24,7 +24,7 @@ set(TESS_LAYERS
   editor
   online
   devtools
-  "devtools/puzzlegen,devtools/soundgen"
+  "devtools/puzzlegen,devtools/soundgen,devtools/hapticgen"
   flows
   scene
   app)
@@ -51,6 +51,7 @@ set(TESS_TEST_LAYERS
   tests/online=online
   tests/content=devtools/puzzlegen
   tests/soundgen=devtools/soundgen
+  tests/hapticgen=devtools/hapticgen
   tests/audio=audio
   tests/core_save=flows
   tests/core=scene

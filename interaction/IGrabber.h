@@ -1,6 +1,6 @@
 // What the interaction core needs of a grabber, the component at a hand's grab point that
-// sends hover and click calls: its hand and controller, and a way to make it let go of
-// everything. Play's Grabber implements it.
+// sends hover and click calls: its hand and controller, and the ways a grab action or a
+// listener makes it let go. Play's Grabber implements it.
 #pragma once
 
 #include "core/types/Hand.h"
@@ -22,6 +22,10 @@ public:
     // Releases what it holds and queues a hover-off for every listener it touches; the
     // hover-offs arrive in its next frame.
     virtual void ForceRemoveHoverAndInterActions() = 0;
+    // Another grabber took what this one holds: end the hold without a release.
+    virtual void ReleaseOntoOtherGrabber() = 0;
+    // The held object was let go: drop this grabber's own hold on it.
+    virtual void ForceRelease() = 0;
     // The controller set-up hands a controller grabber its controller and the body it
     // attaches grabbed things to.
     virtual void Attach(Controller& /*controller*/, engine::Rigidbody* /*body*/) {}

@@ -22,6 +22,8 @@ struct FakeGrabber : IGrabber {
     engine::Ref<Controller> GetController() const override { return {}; }
     Hand GetHand() const override { return hand; }
     void ForceRemoveHoverAndInterActions() override { ++forcedRemovals; }
+    void ReleaseOntoOtherGrabber() override {}
+    void ForceRelease() override {}
 };
 
 struct Fixture {

@@ -24,7 +24,10 @@ struct Grabber : Tessorin::IGrabber {
     Hand hand = Hand::left;
     engine::Ref<Tessorin::Controller> GetController() const override { return controller; }
     Hand GetHand() const override { return hand; }
+    int handedOver = 0, released = 0;
     void ForceRemoveHoverAndInterActions() override {}
+    void ReleaseOntoOtherGrabber() override { ++handedOver; }
+    void ForceRelease() override { ++released; }
 };
 
 struct Hands : PlayWorld {
@@ -96,7 +99,6 @@ TEST(GrabAction, AForcedReleaseUsesTheLastGrabAndAnUnheldPieceHasNothingToReleas
 
 #include "core/base/Globals.h"
 #include "core/puzzle/Piece.h"
-#include "input/Haptics.h"
 #include "play/PieceCollection.h"
 
 namespace {
@@ -120,10 +122,11 @@ TEST(GrabAction, APieceGrabbedAndLetGoByAControllerSnapsWithATapAndATimeStamp) {
     EXPECT_FLOAT_EQ(view->colliderSize(), 0.6f);
     for (int i = 0; i < 10; ++i) h.world.step(0.1f);
     view->transform().setPosition(h.grid->transform().position() + engine::Vector3(0.005f, 0, 0));
-    const int taps = Haptics::HardTaps(Hand::right);
+    const auto& vibrations = h.platform->recorded().vibrations;
     h.hold->Release(h.right, true);
     EXPECT_TRUE(view->onGrid());
-    EXPECT_EQ(Haptics::HardTaps(Hand::right), taps + 1);
+    ASSERT_EQ(vibrations.size(), 1u);  // the hard tap's first value, on the right controller
+    EXPECT_EQ(vibrations[0].side, platform::Side::Right);
     EXPECT_FLOAT_EQ(h.right.controller->lastPlacedPieceOnGridTimeStamp, h.world.clock().unscaledTime());
     EXPECT_GT(h.right.controller->lastPlacedPieceOnGridTimeStamp, 0.5f);
 }
