@@ -15,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "input/Player.h"
 #include "play/Grid.h"
+#include "play/PuzzleLoader.h"
+#include "play/PuzzlePosition.h"
 #include "puzzle/Loading.h"
 #include "puzzle/PuzzleParser.h"
 #include "puzzle/PuzzlePicture.h"
@@ -38,9 +40,16 @@ std::string_view titlePuzzle() {
 
 void DesktopView::Show(engine::World& world, const GameScene& scene) {
     engine::Transform& gridPlace = scene.grid->transform();
-    // What is looked at: the picture's box, or a puzzle of middling size at the grid.
+    // What is looked at: the puzzle spawning, else a picture of the title puzzle, else a
+    // puzzle of middling size at the grid.
     engine::Bounds box{gridPlace.position(), {0.15f, 0.1f, 0.05f}};
-    if (scene.grid->Count() == 0) {
+    // The intro is spawning the title puzzle: look at it and the ring of its pieces.
+    if (PuzzleLoader* loader = scene.setup->_puzzleLoader.get(); loader && loader->IsLoadingPuzzle()) {
+        if (PuzzlePosition* position = scene.setup->_puzzelPosition.get()) {
+            const float ring = position->GetLoadedRadius() + 0.12f + 0.05f;
+            box.extents = {ring, ring, position->GetLoadedRadius()};
+        }
+    } else if (scene.grid->Count() == 0) {
         std::shared_ptr<Tessorin::Level> level;
         Tessorin::PuzzleParser_1 parser;
         if (parser.LevelFromJson(Loading::LoadPuzzleJsonIntoString(titlePuzzle()), level)) {

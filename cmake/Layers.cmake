@@ -48,6 +48,7 @@ set(TESS_TEST_LAYERS
   tests/interaction=interaction
   tests/input=input
   tests/play=play
+  tests/play_support=play
   tests/online=online
   tests/content=devtools/puzzlegen
   tests/soundgen=devtools/soundgen

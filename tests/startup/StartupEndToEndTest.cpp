@@ -24,33 +24,11 @@
 #include "core/puzzle/Level.h"
 #include "core/puzzle/StageSet.h"
 #include "scene/GameScene.h"
+#include "GameRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// One run of the game: its own simulated platform, world, headset driver and scene,
-// stepped at 72 Hz.
-struct GameRun {
-    platform::SimulatedPlatform platform;
-    engine::World world;
-    platform::HeadsetFrameDriver driver{world, platform.headset()};
-    GameScene scene;
-
-    GameRun() {
-        scene = GameScene::Build(world);
-    }
-    State& state() { return *scene.setup->state(); }
-    void frame() {
-        engine::Web::shared().pump();
-        world.step(1.0f / 72.0f);
-    }
-    // Frames until start-up has finished; false when it does not within 10 s of frames.
-    bool untilSetupFinished() {
-        for (int i = 0; i < 720 && !state().gameState.setupFinished(); ++i) frame();
-        return state().gameState.setupFinished();
-    }
-};
 
 const char* kCustomPuzzle = R"({"meta":{"name":"Mine","id":"MYOWNPUZZLE00001","difficulty":"easy",
   "puzzleFormatVersion":1,"angle":90,"created":"2024-01-02 10:00 AM","author":"me","miniatureType":0},
