@@ -65,6 +65,22 @@ inline constexpr std::array<int, IndicesPerFace> FaceTriangles{
     0, 1, 3,   1, 2, 3,   0, 15, 4,  4, 5, 0,   5, 1, 0,    5, 6, 1,    6, 7, 1,   7, 8, 1,   1, 8, 9,
     1, 9, 2,   2, 9, 10,  2, 10, 11, 2, 11, 3,  3, 11, 12,  3, 12, 13,  14, 3, 13, 15, 0, 3,  3, 14, 15};
 
+// The prototype generators' variant: the quad 3, 12, 13, 14 split along 12-14.
+inline constexpr std::array<int, IndicesPerFace> PrototypeFaceTriangles{
+    0, 1, 3,   1, 2, 3,   0, 15, 4,  4, 5, 0,   5, 1, 0,    5, 6, 1,    6, 7, 1,   7, 8, 1,   1, 8, 9,
+    1, 9, 2,   2, 9, 10,  2, 10, 11, 2, 11, 3,  3, 11, 12,  14, 3, 12,  14, 12, 13, 15, 0, 3,  3, 14, 15};
+
+// Bordering side k of a face: L, F, R, B for k = 0 to 3. The rim pair 5 + 3k, 6 + 3k lies
+// on the edge toward side k; corner vertex 4 + 3k lies between sides k and k - 1.
+inline engine::Vector3Int FaceSide(const FaceFrame& face, int k) {
+    switch (k & 3) {
+        case 0: return -face.u;
+        case 1: return face.v;
+        case 2: return face.u;
+        default: return -face.v;
+    }
+}
+
 // A vertex of one face: p + u * cu + v * cv + w * cw, where the rim reaches toward the
 // sides L, F, R and B are given (all r on a plain face).
 struct Reaches {

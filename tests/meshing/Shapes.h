@@ -36,6 +36,8 @@ inline std::unique_ptr<Tessorin::Level> level(const Coords& cells) {
     return l;
 }
 
+inline Coords lone() { return {{0, 0, 0}}; }
+
 inline Coords row(int n) {
     Coords c;
     for (int i = 0; i < n; ++i) c.push_back({i, 0, 0});
