@@ -22,7 +22,7 @@ constexpr int kMaxBones = 64;
 constexpr std::uint64_t kScreenUid = 0;  // render textures' uids start at 1
 constexpr std::uint64_t kMeshKeepFrames = 300;
 
-enum Attribute : GLuint { Position = 0, Normal = 1, ColorAttr = 2, Uv = 3 };
+enum Attribute : GLuint { Position = 0, Normal = 1, ColorAttr = 2, Uv = 3, Bones = 4, Weights = 5 };
 
 // A value as the draw's block, its material or the global table holds it, in that order.
 template <class Find>
@@ -44,7 +44,7 @@ struct GlRenderBackend::Program {
     const GlShaders::Source* source = nullptr;
     GLuint id = 0;
     bool failed = false;
-    GLint model = -1, view = -1, projection = -1, skinned = -1, bones = -1, cameraPosition = -1;
+    GLint model = -1, view = -1, projection = -1, skinned = -1, bones = -1, cameraPosition = -1, cameraFacing = -1;
     GLint lightCount = -1, lightDirection = -1, lightColor = -1, ambient = -1;
     GLint fogMode = -1, fogColor = -1, fog = -1, hasMainTex = -1, mainTex = -1;
     struct Param {
@@ -117,6 +117,8 @@ GlRenderBackend::GlRenderBackend(GlContext& context) : _context(context) {
     glVertexAttrib3f(Normal, 0.f, 0.f, 0.f);
     glVertexAttrib4f(ColorAttr, 1.f, 1.f, 1.f, 1.f);
     glVertexAttrib2f(Uv, 0.f, 0.f);
+    glVertexAttrib4f(Bones, 0.f, 0.f, 0.f, 0.f);
+    glVertexAttrib4f(Weights, 0.f, 0.f, 0.f, 0.f);
     _order.reserve(256);
 }
 
@@ -215,6 +217,7 @@ bool GlRenderBackend::compile(Program& p) {
     p.skinned = at("uSkinned");
     p.bones = at("uBones");
     p.cameraPosition = at("uCameraPosition");
+    p.cameraFacing = at("uCameraFacing");
     p.lightCount = at("uLightCount");
     p.lightDirection = at("uLightDirection");
     p.lightColor = at("uLightColor");
@@ -295,6 +298,7 @@ GlRenderBackend::GpuMesh* GlRenderBackend::upload(const Mesh& mesh) {
     m.version = mesh.version();
     const std::size_t n = mesh.vertices().size();
     const bool normals = mesh.normals().size() == n, colors = mesh.colors().size() == n, uvs = mesh.uv().size() == n;
+    const bool weights = !mesh.boneWeights().empty() && mesh.boneWeights().size() == n;
     _vertexStaging.clear();
     for (const Vector3& v : mesh.vertices()) _vertexStaging.insert(_vertexStaging.end(), {v.x, v.y, v.z});
     const std::size_t normalAt = _vertexStaging.size();
@@ -306,6 +310,13 @@ GlRenderBackend::GpuMesh* GlRenderBackend::upload(const Mesh& mesh) {
     const std::size_t uvAt = _vertexStaging.size();
     if (uvs)
         for (const Vector2& v : mesh.uv()) _vertexStaging.insert(_vertexStaging.end(), {v.x, v.y});
+    const std::size_t bonesAt = _vertexStaging.size();
+    if (weights)
+        for (const BoneWeight& w : mesh.boneWeights())
+            for (int b : w.boneIndex) _vertexStaging.push_back(static_cast<float>(b));
+    const std::size_t weightsAt = _vertexStaging.size();
+    if (weights)
+        for (const BoneWeight& w : mesh.boneWeights()) _vertexStaging.insert(_vertexStaging.end(), w.weight.begin(), w.weight.end());
     _indexStaging.clear();
     m.subMeshes.clear();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
@@ -333,6 +344,8 @@ GlRenderBackend::GpuMesh* GlRenderBackend::upload(const Mesh& mesh) {
     attribute(Normal, normals, 3, normalAt);
     attribute(ColorAttr, colors, 4, colorAt);
     attribute(Uv, uvs, 2, uvAt);
+    attribute(Bones, weights, 4, bonesAt);
+    attribute(Weights, weights, 4, weightsAt);
     return &m;
 }
 
@@ -492,6 +505,7 @@ void GlRenderBackend::draw(const RenderFrame& frame, const DrawItem& item, Progr
         _boundVao = mesh->vao;
         ++_stats.meshBinds;
     }
+    glUniform1i(p.cameraFacing, item.cameraFacing);
     const bool skinned = !item.skin.empty();
     glUniform1i(p.skinned, skinned);
     if (skinned)

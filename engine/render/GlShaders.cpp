@@ -18,6 +18,8 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform bool uSkinned;
 uniform mat4 uBones[64];
+uniform bool uCameraFacing;  // a line: aNormal is its direction, aUv.x the signed half width
+uniform vec3 uCameraPosition;
 uniform vec4 _Tiling = vec4(1.0, 1.0, 0.0, 0.0);
 out vec3 vWorld;
 out vec3 vNormal;
@@ -30,8 +32,14 @@ void main() {
         m = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
             aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
     vec4 world = m * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     vNormal = transpose(inverse(mat3(m))) * aNormal;
+    if (uCameraFacing) {
+        vec3 toCamera = normalize(uCameraPosition - world.xyz);
+        vec3 side = cross(toCamera, normalize(mat3(m) * aNormal));
+        if (dot(side, side) > 1e-12) world.xyz += normalize(side) * aUv.x;
+        vNormal = toCamera;
+    }
+    vWorld = world.xyz;
     vColor = aColor;
     vUv = aUv * _Tiling.xy + _Tiling.zw;
     vec4 eye = uView * world;

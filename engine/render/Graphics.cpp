@@ -54,6 +54,7 @@ void Graphics::collectScene() {
         const std::span<const Matrix4x4> skin = r->skinToDraw();
         const ShaderProperties* block = r->hasPropertyBlock() ? &r->propertyBlock().properties() : nullptr;
         const int layer = r->object().layer();
+        const bool cameraFacing = r->cameraFacingToDraw();
         // Sub-mesh i takes material i; extra materials draw the last sub-mesh again.
         const int slots = std::max(mesh->subMeshCount(), static_cast<int>(mats.size()));
         for (int i = 0; i < slots; ++i) {
@@ -66,6 +67,7 @@ void Graphics::collectScene() {
             d.localToWorld = matrix;
             d.layer = layer;
             d.skin = skin;
+            d.cameraFacing = cameraFacing;
             d.source = r;
         }
     }

@@ -19,6 +19,8 @@ void Mesh::clear() {
     _normals.clear();
     _colors.clear();
     _uv.clear();
+    _boneWeights.clear();
+    _bindposes.clear();
     _subMeshes.assign(1, {});
     _bounds = {};
     touch();
@@ -38,6 +40,7 @@ bool Mesh::setVertices(std::vector<Vector3> vertices) {
     if (!_normals.empty() && _normals.size() != _vertices.size()) _normals.clear();
     if (!_colors.empty() && _colors.size() != _vertices.size()) _colors.clear();
     if (!_uv.empty() && _uv.size() != _vertices.size()) _uv.clear();
+    if (!_boneWeights.empty() && _boneWeights.size() != _vertices.size()) _boneWeights.clear();
     touch();
     return true;
 }
@@ -70,6 +73,48 @@ bool Mesh::setUv(std::vector<Vector2> uv) {
     if (!checkLength(uv, _vertices.size(), "uv", name)) return false;
     _uv = std::move(uv);
     touch();
+    return true;
+}
+
+bool Mesh::setBoneWeights(std::vector<BoneWeight> weights) {
+    if (!checkLength(weights, _vertices.size(), "boneWeights", name)) return false;
+    for (const BoneWeight& w : weights)
+        for (int b : w.boneIndex)
+            if (b < 0) {
+                log::error("[Mesh] Mesh.boneWeights has a negative bone index (" + name + ")");
+                return false;
+            }
+    _boneWeights = std::move(weights);
+    touch();
+    return true;
+}
+
+void Mesh::setBindposes(std::vector<Matrix4x4> bindposes) {
+    _bindposes = std::move(bindposes);
+    touch();
+}
+
+bool Mesh::assign(std::span<const Vector3> vertices, std::span<const Vector3> normals, std::span<const Color> colors,
+                  std::span<const Vector2> uv, std::span<const int> triangles) {
+    const auto fits = [&](std::size_t size) { return size == 0 || size == vertices.size(); };
+    if (!fits(normals.size()) || !fits(colors.size()) || !fits(uv.size())) {
+        log::error("[Mesh] Mesh.assign: an attribute array needs as many entries as the vertices (" + name + ")");
+        return false;
+    }
+    const bool badIndex = std::any_of(triangles.begin(), triangles.end(),
+                                      [&](int i) { return i < 0 || i >= static_cast<int>(vertices.size()); });
+    if (badIndex || triangles.size() % 3 != 0) {
+        log::error("[Mesh] Mesh.assign: the triangles do not fit the vertices (" + name + ")");
+        return false;
+    }
+    _vertices.assign(vertices.begin(), vertices.end());
+    _normals.assign(normals.begin(), normals.end());
+    _colors.assign(colors.begin(), colors.end());
+    _uv.assign(uv.begin(), uv.end());
+    _boneWeights.clear();
+    _subMeshes.resize(1);
+    _subMeshes.front().assign(triangles.begin(), triangles.end());
+    recalculateBounds();
     return true;
 }
 

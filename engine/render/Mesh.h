@@ -7,7 +7,9 @@
 // back end keyed by mesh can tell when to upload again.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,14 @@
 namespace engine {
 
 class Mesh;
+
+// How one vertex of a skinned mesh follows the bones: up to four bones (indices into the
+// skinned renderer's bone list and the mesh's bind poses) with weights that sum to one.
+struct BoneWeight {
+    std::array<int, 4> boneIndex{};
+    std::array<float, 4> weight{};
+    bool operator==(const BoneWeight&) const = default;
+};
 
 // One mesh (one of its sub-meshes) placed by a matrix, for Mesh::combine.
 struct CombineInstance {
@@ -40,14 +50,26 @@ public:
     bool setNormals(std::vector<Vector3> normals);
     bool setColors(std::vector<Color> colors);
     bool setUv(std::vector<Vector2> uv);
+    // Skinning: one weight record per vertex (empty: not skinned), and per bone the
+    // matrix from the mesh's space to the bone's space in the pose the mesh was made in.
+    bool setBoneWeights(std::vector<BoneWeight> weights);
+    void setBindposes(std::vector<Matrix4x4> bindposes);
     // Replaces all sub-meshes by one.
     bool setTriangles(std::vector<int> triangles);
+    // Rewrites the vertices, normals, colours, uvs and one sub-mesh of triangles at once,
+    // copying into the mesh's own storage, so a mesh rebuilt every frame allocates nothing
+    // once it has grown. An empty span leaves that attribute empty; attributes of another
+    // length than the vertices or an index out of range log and change nothing.
+    bool assign(std::span<const Vector3> vertices, std::span<const Vector3> normals, std::span<const Color> colors,
+                std::span<const Vector2> uv, std::span<const int> triangles);
     bool setTriangles(std::vector<int> triangles, int subMesh);
 
     const std::vector<Vector3>& vertices() const { return _vertices; }
     const std::vector<Vector3>& normals() const { return _normals; }
     const std::vector<Color>& colors() const { return _colors; }
     const std::vector<Vector2>& uv() const { return _uv; }
+    const std::vector<BoneWeight>& boneWeights() const { return _boneWeights; }
+    const std::vector<Matrix4x4>& bindposes() const { return _bindposes; }
     // Every sub-mesh's triangles, one after the other.
     std::vector<int> triangles() const;
     const std::vector<int>& getTriangles(int subMesh) const;
@@ -81,6 +103,8 @@ private:
     std::vector<Vector3> _normals;
     std::vector<Color> _colors;
     std::vector<Vector2> _uv;
+    std::vector<BoneWeight> _boneWeights;
+    std::vector<Matrix4x4> _bindposes;
     std::vector<std::vector<int>> _subMeshes{1};
     Bounds _bounds;
     std::uint64_t _version = 0;

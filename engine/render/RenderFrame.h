@@ -29,6 +29,7 @@ struct DrawItem {
     Matrix4x4 localToWorld{1.f};
     int layer = 0;                             // drawn by the cameras whose culling mask has this bit
     std::span<const Matrix4x4> skin;           // skinned meshes: bone matrices (bone to world times bind pose)
+    bool cameraFacing = false;                 // a view-aligned line (see LineRenderer): widened toward each camera
     const void* source = nullptr;              // the component that asked, for tests; never dereferenced
 };
 

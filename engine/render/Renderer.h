@@ -55,6 +55,8 @@ public:
     virtual const Mesh* meshToDraw() = 0;
     virtual Matrix4x4 matrixToDraw() const;
     virtual std::span<const Matrix4x4> skinToDraw() { return {}; }
+    // Lines aligned to the view: the back end widens the mesh toward each camera.
+    virtual bool cameraFacingToDraw() const { return false; }
 
 protected:
     void engineEnabled() override;

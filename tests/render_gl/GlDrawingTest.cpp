@@ -1,6 +1,6 @@
 // What the GL back end draws, read back from render targets: layers a camera culls,
 // orthographic against perspective lenses, read-back orientation and opacity, missing
-// textures, and the picture codecs.
+// textures, lines and skinned meshes, and the picture codecs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,9 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/render_gl/OffscreenGl.h"
 
 using namespace engine;
@@ -210,4 +212,55 @@ TEST(ImageCodec, PngRoundTripsAndJpegEncodesWhatItIsGiven) {
     EXPECT_TRUE(back.empty());
     EXPECT_FALSE(ImageCodec::encodePng(Image(), png));
     EXPECT_FALSE(ImageCodec::encodeJpeg(Image(), 90, jpeg));
+}
+
+TEST_F(GlDrawing, LinesAreWidenedTowardTheCameraOrLieFlatFacingIt) {
+    Camera& c = camera(world);
+    for (auto alignment : {LineRenderer::Alignment::View, LineRenderer::Alignment::TransformZ}) {
+        SceneObject& o = world.createObject("line");
+        auto& l = o.addComponent<LineRenderer>();
+        l.setSharedMaterial(std::make_shared<Material>("Unlit", "line"));
+        l.setAlignment(alignment);
+        const Vector3 points[] = {{-1, 0, 3}, {1, 0, 3}};
+        l.setPositions(points);
+        l.setWidth(0.4f, 0.4f);
+        l.setColors(kRed, kRed);
+        Image image = draw(c);
+        // 0.4 at 3 m with a 60 degree view over 48 rows: about 5.5 rows tall, all across.
+        int rows = 0;
+        for (int y = 0; y < image.height; ++y) rows += near(image.at(32, y), kRed);
+        EXPECT_NEAR(rows, 5, 1) << static_cast<int>(alignment);
+        EXPECT_TRUE(near(image.at(22, 24), kRed)) << static_cast<int>(alignment);
+        EXPECT_TRUE(near(image.at(12, 24), kSky)) << static_cast<int>(alignment);  // past its end
+        EXPECT_TRUE(near(image.at(32, 2), kSky)) << static_cast<int>(alignment);
+        o.destroy();
+        world.step(0.01f);
+    }
+}
+
+TEST_F(GlDrawing, ASkinnedMeshIsDrawnWhereItsBonesPutIt) {
+    Camera& c = camera(world);
+    Transform& bone = world.createObject("bone").transform();
+    auto quad = std::make_shared<Mesh>(primitives::quad());
+    std::vector<BoneWeight> weights(static_cast<std::size_t>(quad->vertexCount()));
+    for (BoneWeight& w : weights) w.weight = {1, 0, 0, 0};
+    ASSERT_TRUE(quad->setBoneWeights(weights));
+    quad->setBindposes({Matrix4x4(1.f)});
+    SceneObject& o = world.createObject("skinned");
+    o.transform().setPosition({0, 0, 3});
+    auto& r = o.addComponent<SkinnedMeshRenderer>();
+    r.setSharedMesh(quad);
+    r.bones = {&bone};
+    auto m = std::make_shared<Material>("Unlit", "skin");
+    m->setColor(kBlue);
+    r.setSharedMaterial(m);
+    // The bone, not the renderer's object, places the quad.
+    bone.setPosition({0, 0, 3});
+    Image centred = draw(c);
+    EXPECT_TRUE(near(centred.at(32, 24), kBlue));
+    EXPECT_TRUE(near(centred.at(8, 24), kSky));
+    bone.setPosition({-1.2f, 0, 3});
+    Image moved = draw(c);
+    EXPECT_TRUE(near(moved.at(32, 24), kSky));
+    EXPECT_TRUE(near(moved.at(10, 24), kBlue));
 }
