@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/base/Globals.h"
 #include "core/base/MathUtil.h"
 #include "core/base/RandomUtils.h"
 #include "core/framework/SceneFinder.h"
@@ -15,10 +14,11 @@
 
 namespace {
 
-// A cell's box in world axes: its collider's where it has one, else its cube.
+// A cell's box in world axes: its collider's where it has one, else its cube (a cell object
+// is a unit cube scaled to the cell edge).
 engine::Bounds CellBox(const engine::Transform& cell) {
     if (const engine::Collider* c = cell.object().getComponentInChildren<engine::Collider>(true)) return c->bounds();
-    return {cell.position(), engine::Vector3(Globals::GridSizeHalf) * cell.lossyScale()};
+    return {cell.position(), glm::abs(cell.lossyScale()) * 0.5f};
 }
 
 }  // namespace

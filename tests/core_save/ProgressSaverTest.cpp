@@ -154,6 +154,26 @@ TEST(MainProgressSaver, BatteryGuard) {
     }
 }
 
+TEST(MainProgressSaver, ASaveSkippedOnALowBatterySaysSoAndTheNextSaveThatPassesWritesIt) {
+    SaveTestWorld world(2, 2);
+    engine::Device::setBatteryLevel(0.01f);
+    engine::log::Capture log;
+    EXPECT_FALSE(MainProgressSaver::SaveProgress());
+    EXPECT_FALSE(CustomPuzzleProgressSaver::SaveProgress());
+    EXPECT_TRUE(MainProgressSaver::HasUnsavedProgress());
+    EXPECT_TRUE(CustomPuzzleProgressSaver::HasUnsavedProgress());
+    EXPECT_TRUE(log.contains("[MainProgressSaver] Not saving progress because battery level is low; it is kept in memory"));
+    EXPECT_FALSE(MainProgressSaver::HasMainProgress());
+    engine::Device::setBatteryLevel(0.5f);
+    EXPECT_TRUE(MainProgressSaver::SaveProgress());
+    EXPECT_TRUE(CustomPuzzleProgressSaver::SaveProgress());
+    EXPECT_FALSE(MainProgressSaver::HasUnsavedProgress());
+    EXPECT_FALSE(CustomPuzzleProgressSaver::HasUnsavedProgress());
+    EXPECT_TRUE(MainProgressSaver::HasMainProgress());
+    EXPECT_TRUE(log.contains("[MainProgressSaver] Wrote the progress kept in memory"));
+    EXPECT_TRUE(log.contains("[CustomPuzzleProgressSaver] Wrote the progress kept in memory"));
+}
+
 TEST(MainProgressSaver, MigratesTheOldLayoutOnce) {
     SaveTestWorld world;
     std::string oldPath = world.paths.GetMainFilePathOld(0);

@@ -12,6 +12,7 @@
 #include "core/framework/SceneFinder.h"
 #include "core/puzzle/Level.h"
 #include "core/state/State.h"
+#include "input/Player.h"
 #include "play/CirclePosDistributor.h"
 #include "play/PieceCollection.h"
 #include "play/PuzzleLoader.h"
@@ -36,6 +37,8 @@ struct LevelWorld : PlayWorld {
     PuzzlePosition* position = nullptr;
     CirclePosDistributor* slots = nullptr;
     PuzzleLoader* loader = nullptr;
+    Player* player = nullptr;
+    engine::Transform* head = nullptr;
     Tessorin::StageSetParser parser;
 
     LevelWorld() {
@@ -48,6 +51,13 @@ struct LevelWorld : PlayWorld {
         finder._puzzleCenter = &puzzleCenter;
         finder._grid = grid;
         finder._vrui = &world.createObject("VRUI");
+        engine::SceneObject& playerObject = world.createObject("Player");
+        player = &playerObject.addComponent<Player>();
+        head = &playerObject.createChild("Head").transform();
+        head->setPosition({0, 1.6f, 0});
+        player->cameraRig.root = &playerObject.transform();
+        player->cameraRig.head = head;
+        finder._player = player;
         finderObject.setActive(true);
 
         pieces = &world.createObject("PieceCollection").addComponent<PieceCollection>();

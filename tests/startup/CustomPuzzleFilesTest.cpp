@@ -208,6 +208,7 @@ struct EditorScene {
                                      engine::Vector3Int(0, 1, 0)}) {
             engine::SceneObject& cell = cells.createChild("Cell");
             cell.transform().setLocalPosition(engine::Vector3(c) * 0.03f);
+            cell.transform().setLocalScale(engine::Vector3(0.03f));  // as the grid scales its cells
             grid->cells.add(std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z),
                             &cell.addComponent<GridCell>());
         }
