@@ -62,4 +62,5 @@ set(TESS_TEST_LAYERS
   bench/engine_audio=engine/audio
   bench/puzzle=puzzle
   bench/play=play
+  bench/level=scene
   bench/render_gl=puzzle)

@@ -125,7 +125,27 @@ ScriptedPlayer::Pose ScriptedPlayer::SolvedPose(const Tessorin::Piece& piece) {
     return gridPieces ? Compose(WorldPose(*gridPieces), local) : local;
 }
 
-bool ScriptedPlayer::Place(PieceView& view, const Pose& target) {
+Tessorin::InteractionData ScriptedPlayer::Data() const {
+    Tessorin::InteractionData data;
+    Tessorin::Controller* controller = HandController();
+    if (!controller) return data;
+    engine::Rigidbody* grabBody = controller->grabAttachPoint.get();
+    data.hand = controller->hand;
+    data.grabber = controller->inputGrabber;
+    data.controller = controller;
+    data.interactingRigidBody = grabBody;
+    data.interactingTransform = grabBody ? &grabBody->transform() : nullptr;
+    return data;
+}
+
+namespace {
+Tessorin::InteractionListener* ListenerOf(PieceView& view) {
+    GrabAction* grab = view._grabAction.get();
+    return grab ? grab->_cursorInteractions.get() : nullptr;
+}
+}  // namespace
+
+bool ScriptedPlayer::Take(PieceView& view) {
     Tessorin::Controller* controller = HandController();
     if (!controller) return false;
     engine::Rigidbody* grabBody = controller->grabAttachPoint.get();
@@ -137,22 +157,17 @@ bool ScriptedPlayer::Place(PieceView& view, const Pose& target) {
     MoveAnchorTowards({onto - grabOffset, anchor.rotation});
 
     Press(true);
-    Tessorin::InteractionData data;
-    data.hand = controller->hand;
-    data.grabber = controller->inputGrabber;
-    data.controller = controller;
-    data.interactingRigidBody = grabBody;
-    data.interactingTransform = grabBody ? &grabBody->transform() : nullptr;
-    GrabAction* grab = view._grabAction.get();
-    Tessorin::InteractionListener* listener = grab ? grab->_cursorInteractions.get() : nullptr;
-    if (listener) {
-        listener->ClickDown(data);
+    if (Tessorin::InteractionListener* listener = ListenerOf(view)) {
+        listener->ClickDown(Data());
     } else {
-        view.HandlePickup(data);
+        view.HandlePickup(Data());
         _held = &view;
     }
     Frame();
+    return true;
+}
 
+void ScriptedPlayer::CarryTo(PieceView& view, const Pose& target) {
     // The piece rides in the hand: the anchor pose that puts the piece on its target. The
     // piece may shift in the hand on the way, so the last approach is measured again.
     for (int i = 0; i < kApproaches; ++i) {
@@ -162,12 +177,20 @@ bool ScriptedPlayer::Place(PieceView& view, const Pose& target) {
             break;
         MoveAnchorTowards(Compose(target, Inverse(Relative(Anchor(), piece))));
     }
+}
 
+void ScriptedPlayer::LetGo(PieceView& view) {
     Press(false);
     _held = nullptr;
-    if (listener) listener->ClickUp(data);
-    else view.HandleRelease(data);
+    if (Tessorin::InteractionListener* listener = ListenerOf(view)) listener->ClickUp(Data());
+    else view.HandleRelease(Data());
     Frame();
+}
+
+bool ScriptedPlayer::Place(PieceView& view, const Pose& target) {
+    if (!Take(view)) return false;
+    CarryTo(view, target);
+    LetGo(view);
     return view.onGrid();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/math/Types.h"
+#include "interaction/InteractionData.h"
 #include "platform/backend/DeviceTypes.h"
 
 namespace platform {
@@ -52,6 +53,11 @@ public:
     int Solve(const Tessorin::Level& document, PieceCollection& pieces);
     // Carries one piece to `target` (world) and lets go; true when it stays on the grid.
     bool Place(PieceView& view, const Pose& target);
+    // The three parts of a placement: the hand goes to the piece and grabs it; it carries
+    // it to `target`; it lets go.
+    bool Take(PieceView& view);
+    void CarryTo(PieceView& view, const Pose& target);
+    void LetGo(PieceView& view);
     // Where `piece` lies when solved: its local pose under the grid's pieces.
     static Pose SolvedPose(const Tessorin::Piece& piece);
 
@@ -59,6 +65,7 @@ public:
 
 private:
     Tessorin::Controller* HandController() const;
+    Tessorin::InteractionData Data() const;
     Pose Anchor() const;
     void MoveAnchor(const Pose& world);
     void MoveAnchorTowards(const Pose& target);
