@@ -20,8 +20,6 @@ class SoundEffects : public engine::Behaviour, public ISoundEffects {
 public:
     // Scene value: the clip table.
     TessorinSoundEffects soundEffects;
-    // Unscaled time of the last collision sound of any piece (CollisionAudio's spacing).
-    float lastCollisionPlay = -1e9f;
 
     void Play(AudioClipName clip, const EffectOptions& options) override;
 
@@ -32,7 +30,7 @@ public:
     void PlayGridPop(const engine::Vector3& pos) override;
     void PlaySnapOnGridTap(const engine::Vector3& pos) override;
     void PlayGrabPiece(const engine::Vector3& pos) override;
-    void PlayCollision(const engine::Vector3& pos, float volume);
+    void PlayCollision(const engine::Vector3& pos, float volume) override;
     void PlayOutOfGrid(const engine::Vector3& pos);
 
     // The source made for a clip name; null before the first update or for a name without one.

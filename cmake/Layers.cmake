@@ -54,6 +54,7 @@ set(TESS_TEST_LAYERS
   tests/soundgen=devtools/soundgen
   tests/hapticgen=devtools/hapticgen
   tests/audio=audio
+  tests/devtools=devtools
   tests/core_save=flows
   tests/core=scene
   tests/startup=scene

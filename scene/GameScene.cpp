@@ -5,8 +5,11 @@
 
 #include "core/base/Globals.h"
 
+#include "audio/CollisionAudio.h"
+#include "audio/CollisionListener.h"
 #include "audio/CreditSong.h"
 #include "audio/MusicStateMachine.h"
+#include "audio/PieceNotePlayer.h"
 #include "audio/PuzzleSongService.h"
 #include "audio/SoundEffects.h"
 #include "flows/focus/GameFocusService.h"
@@ -44,6 +47,7 @@
 #include "input/HandOverlapService.h"
 #include "input/HandTracking.h"
 #include "input/InputManager.h"
+#include "input/MotionValues.h"
 #include "input/Player.h"
 #include "input/RecalibrationService.h"
 #include "input/UiAngleService.h"
@@ -126,7 +130,8 @@ void StoreTemplates(engine::World& world) {
             root.addComponent<engine::MeshRenderer>();
         });
     // A piece: its body (no gravity: a let-go piece floats where it is), the parent its
-    // segments and their edges hang under, and the mesh of its own look.
+    // segments and their edges hang under, the mesh of its own look, and the knock it
+    // makes against another piece.
     t.add("Piece", [](engine::SceneObject& root) {
         PieceView& view = root.addComponent<PieceView>();
         view.rigidBody = &root.addComponent<engine::Rigidbody>();
@@ -137,6 +142,9 @@ void StoreTemplates(engine::World& world) {
         view._meshRenderer = &root.addComponent<engine::MeshRenderer>();
         view._segmentEdgeDrawer = &root.addComponent<PieceEdgeDrawer>();
         view._segmentEdgeDrawer->_edgesParent = view.segmentParent;
+        root.addComponent<Tessorin::MotionValues>();
+        root.addComponent<CollisionListener>();
+        root.addComponent<CollisionAudio>();
         if (const int layer = root.world().layers().layer("Piece"); engine::LayerTable::valid(layer)) root.setLayer(layer);
     });
     // A segment: its cube, the solid box it collides with and the larger grab trigger.
@@ -392,6 +400,8 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._pieceCollection->_worldPiecesParent = &piecesInSpace.transform();
     s._pieceCollection->_gridPiecesParent = &gridPieces.transform();
     s._puzzleLoader->_pieceCollection = s._pieceCollection;
+    // Set up in the second wave with the other State behaviours.
+    Add<PieceNotePlayer>(world, "PieceNotePlayer").pieceCollection = s._pieceCollection;
     s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");
     s._warningMenu = &Add<WarningMenu>(world, "WarningMenu");
     s._keyboardController = &Add<KeyboardController>(world, "Keyboard");

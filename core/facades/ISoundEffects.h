@@ -1,5 +1,5 @@
-// What play calls of the sound effects: the snap, grab and grid-pop sounds at a position,
-// and any effect by name with its options. Audio's SoundEffects implements it and the
+// What play and the pieces call of the sound effects: the snap, grab, grid-pop and
+// collision sounds at a position, and any effect by name with its options. Audio's SoundEffects implements it and the
 // scene installs it in the run's world; with none installed nothing sounds.
 #pragma once
 
@@ -14,6 +14,7 @@ public:
     virtual void PlaySnapOnGridTap(const engine::Vector3& position) = 0;
     virtual void PlayGrabPiece(const engine::Vector3& position) = 0;
     virtual void PlayGridPop(const engine::Vector3& position) = 0;
+    virtual void PlayCollision(const engine::Vector3& position, float volume) = 0;
     virtual void Play(AudioClipName clip, const EffectOptions& options) = 0;
 
     // The current world's; null when none is installed.

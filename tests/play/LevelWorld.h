@@ -25,6 +25,7 @@ struct PopCounter : ISoundEffects {
     void PlaySnapOnGridTap(const engine::Vector3&) override {}
     void PlayGrabPiece(const engine::Vector3&) override {}
     void PlayGridPop(const engine::Vector3& p) override { pops.push_back(p); }
+    void PlayCollision(const engine::Vector3&, float) override {}
     void Play(AudioClipName, const EffectOptions&) override {}
 };
 
