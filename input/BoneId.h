@@ -21,6 +21,22 @@ enum class BoneId : int {
     Count
 };
 
+// The bone a bone hangs from in the tracked skeleton (the wrist for every finger's first
+// bone); Invalid for the wrist and for Invalid.
+constexpr BoneId BoneParent(BoneId id) {
+    switch (id) {
+        case BoneId::Hand_Thumb0: case BoneId::Hand_Index1: case BoneId::Hand_Middle1: case BoneId::Hand_Ring1:
+        case BoneId::Hand_Pinky0: return BoneId::Hand_Start;
+        case BoneId::Hand_Thumb_Tip: return BoneId::Hand_Thumb3;
+        case BoneId::Hand_Index_Tip: return BoneId::Hand_Index3;
+        case BoneId::Hand_Middle_Tip: return BoneId::Hand_Middle3;
+        case BoneId::Hand_Ring_Tip: return BoneId::Hand_Ring3;
+        case BoneId::Hand_Pinky_Tip: return BoneId::Hand_Pinky3;
+        case BoneId::Invalid: case BoneId::Hand_Start: case BoneId::Count: return BoneId::Invalid;
+        default: return static_cast<BoneId>(static_cast<int>(id) - 1);  // the joint before, along the finger
+    }
+}
+
 class BoneMap {
 public:
     static constexpr std::size_t kSize = static_cast<std::size_t>(BoneId::Count);

@@ -14,9 +14,13 @@
 #include "input/ButtonSet.h"
 #include "input/CameraRigTracker.h"
 #include "input/Controller.h"
+#include "input/ControllerModel.h"
 #include "input/ControllerSetup.h"
 #include "input/FingerTips.h"
+#include "input/HandControllerVisibility.h"
 #include "input/HandDataProviderOVR.h"
+#include "input/HandModel.h"
+#include "input/HandPoser.h"
 #include "input/HandSkeletonBones.h"
 #include "input/HandTracking.h"
 #include "input/Hands.h"
@@ -46,7 +50,10 @@ void StoreRigTemplates(engine::World& world) {
     auto& t = world.templates();
     t.add("ControllerAnchorsLeft", AnchorSet);
     t.add("ControllerAnchorsRight", AnchorSet);
-    t.add("TouchControllerModel", [](engine::SceneObject& root) { root.addComponent<engine::Animator>(); });
+    t.add("TouchControllerModel", [](engine::SceneObject& root) {
+        root.addComponent<engine::Animator>();
+        ControllerModel::Build(root);
+    });
     t.add("PincerArrow", [](engine::SceneObject&) {});
     t.add("CursorCube", [](engine::SceneObject&) {});
     t.add("AvatarHead", [](engine::SceneObject&) {});
@@ -109,6 +116,18 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     tips.middleNull = &skeleton.Bone(B::MiddleTip)->object().createChild("MiddleTip").transform();
     tips._interactionPoint = &interactionPoint.transform();
     controller.fingerTips = &tips;
+
+    // The visible hand, posed from the tracked bones and shown while hands are tracked.
+    HandModel::Parts model = HandModel::Build(root, hand);
+    HandPoser& poser = model.root->addComponent<HandPoser>();
+    poser.hand = hand;
+    poser._controller = &controller;
+    poser._handBones = std::move(model.bones);
+    HandControllerVisibility& visibility = model.root->addComponent<HandControllerVisibility>();
+    visibility.hand = hand;
+    visibility.visibleWithHands = true;
+    visibility._controller = &controller;
+    model.root->setActive(false);
 
     functions.handRoot = &root.transform();
     functions.hand = hand;

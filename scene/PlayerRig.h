@@ -1,6 +1,6 @@
 // The player's part of the game scene: the camera rig (head, camera, hand anchors) the
 // headset poses, hand tracking with both skeletons, each hand with its controller,
-// fingertips and motion tracker, the input sources and facade, the controller set-up
+// fingertips, motion tracker and posed hand model, the input sources and facade, the controller set-up
 // with its anchor, model and pincer templates, and the desktop mock hand.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "input/ControllerSetup.h"
 #include "input/FingerTips.h"
+#include "input/HandPoser.h"
 #include "input/HandTracking.h"
 #include "input/MockHandMover.h"
 #include "input/Player.h"
@@ -116,4 +117,35 @@ TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
         EXPECT_NEAR(glm::distance(mover->transform().position(), head.position() + ahead * 1.0f), 0.0f, 1e-3f);
         EXPECT_NEAR(glm::dot(mover->transform().forward(), ahead), 1.0f, 1e-4f);
     }
+}
+
+TEST(PlayerRig, TheVisibleHandsShowWithTrackedHandsAndFollowTheirBones) {
+    platform::SimulatedPlatform sim;
+    sim->useHands();
+    sim->setHandPose(Side::Right, {{0.2f, 1.2f, 0.4f}, engine::Quaternion(1, 0, 0, 0)});
+    engine::log::Capture quiet;
+    StartupWorld game;
+    game.frames(30);  // set-up, then the confidence mean fills
+    ASSERT_TRUE(game.finished());
+    for (Hand hand : {Hand::left, Hand::right}) {
+        engine::Transform* root = game.player->hands->GetHand(hand).handRoot.get();
+        engine::Transform* model = root->find("HandModel");
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->object().activeInHierarchy());
+    }
+    engine::Transform* root = game.player->hands->GetHand(Hand::right).handRoot.get();
+    auto* poser = root->find("HandModel")->object().getComponent<HandPoser>();
+    engine::Transform* tip = nullptr;
+    ASSERT_TRUE(poser->TryGetPosedBone(BoneId::Hand_Index_Tip, tip));
+    const engine::Vector3 tracked = HandTracking::I()->GetBoneUnsafe(Hand::right, BoneId::Hand_Index_Tip).position();
+    EXPECT_LT(glm::length(tip->position() - tracked), 1e-4f);
+    // The skin draws with its bones.
+    const auto& draws = engine::Graphics::of(game.world).nullBackend().lastFrame();
+    const bool skinned = std::any_of(draws.begin(), draws.end(), [](const engine::DrawItem& d) { return d.skin.size() == 23; });
+    EXPECT_TRUE(skinned);
+
+    // With controllers the hands go.
+    sim->useControllers();
+    game.frames(2);
+    EXPECT_FALSE(root->find("HandModel")->object().activeSelf());
 }
