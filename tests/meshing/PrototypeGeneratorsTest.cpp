@@ -161,26 +161,31 @@ TEST(PrototypeGenerators, PerComponentBuilderMeansOnlyItsOwnCube) {
     EXPECT_EQ(std::vector<Vector3>(n.begin(), n.begin() + gen.arrays.vIndex), first);
 }
 
-TEST(PrototypeGenerators, ArrayLimitsEndTheBuild) {
+TEST(PrototypeGenerators, ArrayLimitsEndTheBuildAtTheFirstFaceThatDoesNotFit) {
+    // Faces come in even numbers: the last count that fits, then the first that does not.
     engine::log::Capture log;
     auto& explicitNormals = make<MeshGenerationNormal>();     // 111 faces
     auto& averaged = make<MeshGenerationNormalBackup>();      // 83 faces
     auto& perComponent = make<PieceMeshGeneration2>();        // 83 faces
-    EXPECT_TRUE(explicitNormals.CreateShape(*piece(nullptr, row(27))));
-    EXPECT_EQ(explicitNormals.arrays.tIndex, 5940);
+    EXPECT_TRUE(explicitNormals.CreateShape(*piece(nullptr, scattered(2, 15))));  // 110
+    EXPECT_EQ(explicitNormals.arrays.tIndex, 110 * 54);
     EXPECT_EQ(log.count(engine::log::Level::Error), 0u);
-    EXPECT_FALSE(explicitNormals.CreateShape(*piece(nullptr, row(28))));
+    EXPECT_FALSE(explicitNormals.CreateShape(*piece(nullptr, scattered(1, 17))));  // 112
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[MeshGenerationNormal]"));
     EXPECT_EQ(explicitNormals.arrays.tris.size(), 6000u);
     EXPECT_EQ(explicitNormals.arrays.verts.size(), 3000u);
 
-    EXPECT_TRUE(averaged.CreateShape(*piece(nullptr, row(20))));
-    EXPECT_FALSE(averaged.CreateShape(*piece(nullptr, row(21))));
+    EXPECT_TRUE(averaged.CreateShape(*piece(nullptr, scattered(1, 12))));  // 82
+    EXPECT_TRUE(perComponent.CreateShape(*piece(nullptr, scattered(1, 12))));
+    EXPECT_EQ(log.count(engine::log::Level::Error), 1u);
+    EXPECT_FALSE(averaged.CreateShape(*piece(nullptr, scattered(3, 9))));  // 84
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[MeshGenerationNormalBackup]"));
-    EXPECT_TRUE(perComponent.CreateShape(*piece(nullptr, row(20))));
-    EXPECT_FALSE(perComponent.CreateShape(*piece(nullptr, row(21))));
+    EXPECT_FALSE(perComponent.CreateShape(*piece(nullptr, scattered(3, 9))));
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[PieceMeshGeneration2]"));
     EXPECT_EQ(averaged.arrays.tris.size(), 4500u);
+    // Rows as long as they go: 27 cubes (110 faces) and 20 (82) build.
+    EXPECT_TRUE(explicitNormals.CreateShape(*piece(nullptr, row(27))));
+    EXPECT_TRUE(averaged.CreateShape(*piece(nullptr, row(20))));
 }
 
 TEST(PrototypeGenerators, ShowTheirMeshAfterTheDelay) {

@@ -92,7 +92,7 @@ TEST(PrototypeLod2, VertexArrayLimit) {
     engine::log::Capture log;
     EXPECT_TRUE(PieceMeshGen::PopulateLod2Info(*piece(nullptr, row(93)), {}, {}));  // 374 faces
     EXPECT_EQ(log.count(engine::log::Level::Error), 0u);
-    EXPECT_FALSE(PieceMeshGen::PopulateLod2Info(*piece(nullptr, row(94)), {}, {}));  // 378
+    EXPECT_FALSE(PieceMeshGen::PopulateLod2Info(*piece(nullptr, scattered(1, 61)), {}, {}));  // 376
     EXPECT_TRUE(log.contains(engine::log::Level::Error, "[PieceMeshGen] Miniature mesh does not fit"));
 }
 

@@ -44,6 +44,18 @@ inline Coords row(int n) {
     return c;
 }
 
+// One piece of `pairs` cube pairs and `singles` lone cubes, all apart from each other:
+// 10 faces per pair, 6 per lone cube, so any even number of faces can be had.
+inline Coords scattered(int pairs, int singles) {
+    Coords c;
+    for (int i = 0; i < pairs; ++i) {
+        c.push_back({3 * i, 0, 0});
+        c.push_back({3 * i + 1, 0, 0});
+    }
+    for (int i = 0; i < singles; ++i) c.push_back({2 * i, 3, 0});
+    return c;
+}
+
 // Used prefix of an index array: every used triple has a non-zero entry, the tail is zeros.
 inline int usedIndices(const std::vector<int>& tris) {
     for (int i = static_cast<int>(tris.size()) - 1; i >= 0; --i)
