@@ -134,13 +134,21 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, BuiltPuzz
         const double target = rules["aim"].get<double>();
         const auto budget = std::max<std::uint64_t>(256, static_cast<std::uint64_t>(std::exp2(target + 1.5)));
         auto close = [&] { return found && std::abs(out.measure.difficulty() - target) <= 0.25; };
+        // Once a cut is found, a later one wins only below the D it lies above the aim, so
+        // its search stops there: a cut stopped so is out of reach like one past the budget.
+        auto budgetNow = [&] {
+            if (!found) return budget;
+            const double reach = target + std::abs(out.measure.difficulty() - target);
+            return std::min(budget, static_cast<std::uint64_t>(std::ceil(std::exp2(reach))));
+        };
         for (int n = base.pieces; n <= base.pieces + rules.value("piecesSpread", 0) && !close(); ++n) {
-            auto cuts = PieceCutter::candidates(shape, rulesFor(n), seedFromText(seed, std::to_string(n)),
-                                                rules.value("choices", 4));
+            const CutRules r = rulesFor(n);
+            auto cuts = PieceCutter::candidates(shape, r, seedFromText(seed, std::to_string(n)), rules.value("choices", 4));
             bool inReach = cuts.empty();
             for (CutResult& c : cuts) {
                 bottomFirst(c.pieces);
-                PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces, budget);
+                const std::uint64_t limit = budgetNow();
+                PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces, limit);
                 if (!m.complete) continue;
                 inReach = true;
                 if (!found || std::abs(m.difficulty() - target) < std::abs(out.measure.difficulty() - target)) {
@@ -271,10 +279,19 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
 
     // Puzzles do not depend on each other, so they are cut and measured side by side; the
     // results keep the catalogue's order, so the output is the same with any thread count.
+    // The costliest first (the search's budget grows with the aim), so no long one is
+    // left to run alone at the end.
+    std::vector<std::size_t> byCost(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) byCost[i] = i;
+    auto cost = [&](std::size_t i) {
+        const Json& r = jobs[i].rules;
+        return r.contains("aim") ? std::exp2(r["aim"].get<double>()) * (1 + r.value("piecesSpread", 0)) : 0.0;
+    };
+    std::stable_sort(byCost.begin(), byCost.end(), [&](std::size_t a, std::size_t b) { return cost(a) > cost(b); });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            Job& j = jobs[i];
+        for (std::size_t k = next++; k < jobs.size(); k = next++) {
+            Job& j = jobs[byCost[k]];
             j.ok = buildPuzzle(*j.entry, j.rules, j.built, j.error);
         }
     };

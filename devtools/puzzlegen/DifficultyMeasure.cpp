@@ -100,8 +100,9 @@ private:
             if (++_m->solutions >= DifficultyMeasure::kSolutionCap) _stop = true;
             return;
         }
+        // The first cell with the fewest placements; a cell with none ends the look.
         int chosen = _right[0];
-        for (int c = _right[chosen]; c != 0; c = _right[c])
+        for (int c = _right[chosen]; c != 0 && _size[chosen] > 0; c = _right[c])
             if (_size[c] < _size[chosen]) chosen = c;
         if (_size[chosen] == 0) return;
         cover(chosen);
