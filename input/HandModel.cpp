@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBones = static_cast<int>(BoneId::Count) - 1;  // every id but Invalid
 constexpr int kSides = 8;
+constexpr int kRings = 4;  // per capsule
 
 int BoneIndex(BoneId id) { return static_cast<int>(id) - 1; }
 
@@ -39,7 +40,8 @@ struct Builder {
     std::vector<engine::BoneWeight> weights;
     std::vector<int> triangles;
 
-    // A closed capsule from a to b on one bone: two rings and a pole beyond each end.
+    // A closed capsule from a to b on one bone: two full rings, a narrower ring and a pole
+    // beyond each end for rounded caps.
     void capsule(engine::Vector3 a, engine::Vector3 b, float radius, int bone) {
         const engine::Vector3 axis = glm::normalize(b - a);
         const engine::Vector3 helper = std::abs(axis.y) < 0.9f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0);
@@ -53,20 +55,31 @@ struct Builder {
             normals.push_back(n);
             weights.push_back(w);
         };
-        for (engine::Vector3 end : {a, b})
+        // Rings along the axis: (centre, how far out, how far along the axis the normal leans).
+        const struct {
+            engine::Vector3 centre;
+            float out, lean;
+        } rings[] = {{a - axis * (0.6f * radius), 0.8f, -0.6f}, {a, 1.f, 0.f}, {b, 1.f, 0.f},
+                     {b + axis * (0.6f * radius), 0.8f, 0.6f}};
+        for (const auto& ring : rings)
             for (int k = 0; k < kSides; ++k) {
                 const float angle = 6.2831853f * static_cast<float>(k) / kSides;
                 const engine::Vector3 n = u * std::cos(angle) + v * std::sin(angle);
-                add(end + n * radius, n);
+                add(ring.centre + n * (radius * ring.out), glm::normalize(n * ring.out + axis * ring.lean));
             }
         add(a - axis * radius, -axis);
         add(b + axis * radius, axis);
-        const int poleA = first + 2 * kSides, poleB = poleA + 1;
+        const int poleA = first + kRings * kSides, poleB = poleA + 1;
         // (b - a) x (c - a) points out: rings run anticlockwise about the axis.
         for (int k = 0; k < kSides; ++k) {
             const int k1 = (k + 1) % kSides;
-            const int a0 = first + k, a1 = first + k1, b0 = first + kSides + k, b1 = first + kSides + k1;
-            triangles.insert(triangles.end(), {a0, a1, b0, b0, a1, b1, poleA, a1, a0, poleB, b0, b1});
+            for (int r = 0; r + 1 < kRings; ++r) {
+                const int a0 = first + r * kSides + k, a1 = first + r * kSides + k1;
+                const int b0 = a0 + kSides, b1 = a1 + kSides;
+                triangles.insert(triangles.end(), {a0, a1, b0, b0, a1, b1});
+            }
+            const int lastRing = first + (kRings - 1) * kSides;
+            triangles.insert(triangles.end(), {poleA, first + k1, first + k, poleB, lastRing + k, lastRing + k1});
         }
     }
 };
@@ -95,8 +108,11 @@ std::shared_ptr<engine::Mesh> HandModel::Mesh(Hand hand) {
         const bool thumb = id <= BoneId::Hand_Thumb3 || id == BoneId::Hand_Thumb_Tip;
         b.capsule(at(parent), at(id), palm ? 0.011f : thumb ? 0.0095f : 0.0085f, BoneIndex(parent));
     }
-    // Across the knuckles, so the palm reads as one.
-    b.capsule(at(BoneId::Hand_Index1), at(BoneId::Hand_Pinky1), 0.011f, BoneIndex(BoneId::Hand_Start));
+    // Across the knuckles and the heel of the hand, so the palm reads as one.
+    const int wrist = BoneIndex(BoneId::Hand_Start);
+    b.capsule(at(BoneId::Hand_Index1), at(BoneId::Hand_Pinky1), 0.011f, wrist);
+    b.capsule((at(BoneId::Hand_Index1) + at(BoneId::Hand_Start)) * 0.5f, (at(BoneId::Hand_Pinky1) + at(BoneId::Hand_Pinky0)) * 0.5f,
+              0.013f, wrist);
     auto mesh = std::make_shared<engine::Mesh>(hand == Hand::right ? "HandRight" : "HandLeft");
     mesh->setVertices(b.vertices);
     mesh->setNormals(b.normals);

@@ -2,7 +2,7 @@
 // joints and tips, named after their BoneId) in the tracked skeleton's rest pose and
 // hierarchy, and a skinned mesh of capsules over them, each finger segment on the bone
 // it turns with and the palm on the wrist. The hand poser moves the bones. Each model
-// builds its mesh (about 400 vertices) when it is made.
+// builds its mesh (about 900 vertices) when it is made.
 #pragma once
 
 #include <memory>

@@ -80,14 +80,16 @@ TEST(HandModel, MirrorsTheTrackedSkeletonAndIsMadeOfClosedCapsules) {
             }
         }
         const engine::Mesh& mesh = *parts.renderer->sharedMesh();
-        // Capsules of 18 vertices and 32 triangles, each closed and facing out.
+        // Capsules of 34 vertices (four rings of 8, two poles) and 64 triangles, each closed
+        // and facing out.
+        constexpr int kVerts = 34, kIndices = 64 * 3;
         const auto tris = mesh.triangles();
-        ASSERT_EQ(mesh.vertexCount() % 18, 0);
-        ASSERT_EQ(tris.size(), static_cast<std::size_t>(mesh.vertexCount() / 18 * 96));
-        for (int c = 0; c < mesh.vertexCount() / 18; ++c) {
-            const std::vector<Vector3> v(mesh.vertices().begin() + c * 18, mesh.vertices().begin() + c * 18 + 18);
-            std::vector<int> t(tris.begin() + c * 96, tris.begin() + c * 96 + 96);
-            for (int& i : t) i -= c * 18;
+        ASSERT_EQ(mesh.vertexCount() % kVerts, 0);
+        ASSERT_EQ(tris.size(), static_cast<std::size_t>(mesh.vertexCount() / kVerts * kIndices));
+        for (int c = 0; c < mesh.vertexCount() / kVerts; ++c) {
+            const std::vector<Vector3> v(mesh.vertices().begin() + c * kVerts, mesh.vertices().begin() + (c + 1) * kVerts);
+            std::vector<int> t(tris.begin() + c * kIndices, tris.begin() + (c + 1) * kIndices);
+            for (int& i : t) i -= c * kVerts;
             EXPECT_EQ(meshcheck::closedAndOutward(v, t), "") << c;
         }
         ASSERT_EQ(mesh.bindposes().size(), 23u);
