@@ -12,8 +12,8 @@ run_build() {
   cmake --build "$dir" -j "$jobs" || return 1
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
-run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=ON || status=1
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
-  run_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_SANITIZE=ON -DTESS_BENCH=OFF || status=1
+  run_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_SANITIZE=ON -DTESS_BENCH=OFF -DTESS_WERROR=ON || status=1
 exit $status

@@ -111,7 +111,7 @@ void set(std::string_view key, T value) {
     } else {
         // The same value again (a slider held still) needs no disk write.
         if (const T* old = std::get_if<T>(&it->second); old && *old == value && !s.unsaved) return;
-        it->second = Value(std::move(value));
+        it->second.template emplace<T>(std::move(value));
     }
     write(s);
 }
