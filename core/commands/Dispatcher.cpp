@@ -2,16 +2,6 @@
 
 #include <utility>
 
-engine::Event<const ControllerAction&>& Dispatcher::Bus() {
-    static engine::Event<const ControllerAction&> bus;
-    return bus;
-}
-
-std::vector<Dispatcher::Registration>& Dispatcher::Registrations() {
-    static std::vector<Registration> list;
-    return list;
-}
-
 void Dispatcher::Remember(const Key& key, std::string ownerName, const engine::Connection& connection) {
     auto& list = Registrations();
     // Registrations dropped through their connection are forgotten here.

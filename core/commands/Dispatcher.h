@@ -1,5 +1,6 @@
-// The static command bus. Every registered handler receives every command at once, in
-// registration order, with no queue. It is an engine Event underneath, so it follows the
+// The command bus. Every registered handler receives every command at once, in
+// registration order, with no queue. The bus and its registrations are the current
+// world's (its context), so a new world starts with none. It is an engine Event underneath, so it follows the
 // event's rules: a dispatch runs over the handlers registered when it began (handlers may
 // register, unregister or dispatch again; a nested dispatch completes before the outer one
 // goes on), and a handler that throws is logged with its class as "[Class] handler failed:
@@ -18,6 +19,7 @@
 #include "core/commands/ControllerAction.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 class Dispatcher {
 public:
@@ -76,8 +78,13 @@ private:
         return bytes;
     }
 
-    static engine::Event<const ControllerAction&>& Bus();
-    static std::vector<Registration>& Registrations();
+    // The current world's bus and what was registered on it.
+    struct Context {
+        engine::Event<const ControllerAction&> bus;
+        std::vector<Registration> registrations;
+    };
+    static engine::Event<const ControllerAction&>& Bus() { return engine::service<Context>().bus; }
+    static std::vector<Registration>& Registrations() { return engine::service<Context>().registrations; }
     static void Remember(const Key& key, std::string ownerName, const engine::Connection& connection);
     static void Remove(const Key& key);
 };

@@ -24,11 +24,7 @@ struct Recorder {
 
 class DispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dispatcher::ClearRegistrations();
-        g_calls.clear();
-    }
-    void TearDown() override { Dispatcher::ClearRegistrations(); }
+    void SetUp() override { g_calls.clear(); }
 };
 
 TEST_F(DispatcherTest, RegistrationsKeepOrderAndCountDuplicates) {
@@ -208,7 +204,6 @@ struct SceneHandler : engine::Behaviour {
 };
 
 TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
-    Dispatcher::ClearRegistrations();
     engine::World world;
     auto& gone = world.createObject("Gone").addComponent<SceneHandler>();
     auto& stays = world.createObject("Stays").addComponent<SceneHandler>();
@@ -219,7 +214,20 @@ TEST(Dispatcher, ADestroyedSceneHandlerIsSkipped) {
     world.step(0.1f);
     Dispatcher::Dispatch(QuitAction());
     EXPECT_EQ(stays.calls, 2);
-    Dispatcher::ClearRegistrations();
+}
+
+TEST_F(DispatcherTest, EachWorldHasABusOfItsOwn) {
+    Recorder first{"first"}, second{"second"};
+    Dispatcher::Register(&first, &Recorder::OnAction);
+    {
+        engine::World next;
+        EXPECT_EQ(Dispatcher::Count(), 0u);
+        Dispatcher::Register(&second, &Recorder::OnAction);
+        Dispatcher::Dispatch(QuitAction());
+    }
+    Dispatcher::Dispatch(RecenterAction());  // the first world is current again
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"second:14", "first:16"}));
+    EXPECT_EQ(Dispatcher::HandlerClasses(), std::vector<std::string>{"Recorder"});
 }
 
 }  // namespace
