@@ -6,6 +6,7 @@ set(TESS_LAYERS
   engine/math
   engine/core
   engine/io
+  engine/ui
   "engine/physics,engine/render,engine/audio"
   platform/backend
   "platform/xr,platform/headset,platform/services"

@@ -16,6 +16,8 @@ function(tess_find_dependencies)
   pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
   pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET GLOBAL fluidsynth)
   pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET GLOBAL openal)
+  pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET GLOBAL freetype2)
+  pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET GLOBAL libunibreak)
 endfunction()
 
 # Every .cpp under `dir`, leaving out sub-folders that hold a CMakeLists.txt of their own

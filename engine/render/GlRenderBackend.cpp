@@ -76,6 +76,8 @@ struct GlRenderBackend::Target {
 struct GlRenderBackend::Texture {
     std::string name;
     GLuint id = 0;  // 0: did not load
+    const RuntimeTexture* runtime = nullptr;
+    std::uint64_t version = 0;  // of the runtime texture, as last uploaded
 };
 
 struct GlRenderBackend::Ordered {
@@ -365,11 +367,26 @@ void GlRenderBackend::releaseUnusedMeshes() {
     }
 }
 
-unsigned GlRenderBackend::texture(const std::string& name) {
+unsigned GlRenderBackend::texture(const RenderFrame& frame, const std::string& name) {
+    const RuntimeTexture* runtime = nullptr;
+    for (const RuntimeTexture* r : frame.textures)
+        if (r->name == name) runtime = r;
     for (auto& t : _textures)
-        if (t->name == name) return t->id;
+        if (t->name == name) {
+            if (runtime && (t->runtime != runtime || t->version != runtime->version)) {
+                t->runtime = runtime;
+                t->version = runtime->version;
+                return upload(*t, runtime->image, false);
+            }
+            return t->id;
+        }
     auto& t = _textures.emplace_back(std::make_unique<Texture>());
     t->name = name;
+    if (runtime) {
+        t->runtime = runtime;
+        t->version = runtime->version;
+        return upload(*t, runtime->image, false);
+    }
     const auto file = Resources::find(name);
     const auto bytes = Resources::loadBytes(name);
     Image image;
@@ -379,21 +396,26 @@ unsigned GlRenderBackend::texture(const std::string& name) {
                      "); drawing the material's colour");
         return 0;
     }
-    glGenTextures(1, &t->id);
-    glBindTexture(GL_TEXTURE_2D, t->id);
+    return upload(*t, image, true);
+}
+
+unsigned GlRenderBackend::upload(Texture& t, const Image& image, bool mipmaps) {
+    if (!t.id) glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
     // Rows from the top in memory, from the bottom for GL: uv (0, 0) is the picture's bottom left.
     std::vector<std::uint8_t> flipped(image.pixels.size());
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y)
         std::memcpy(&flipped[static_cast<std::size_t>(image.height - 1 - y) * row], &image.pixels[y * row], row);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    _boundTexture = t->id;
-    return t->id;
+    const GLint wrap = mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    _boundTexture = t.id;
+    return t.id;
 }
 
 // --- targets ---
@@ -543,7 +565,7 @@ void GlRenderBackend::draw(const RenderFrame& frame, const DrawItem& item, Progr
         if (p.mainTex >= 0)
             lookUp(item, nullptr, [&](const ShaderProperties& s) {
                 const std::string* name = findTexture(s, Material::kMainTexture);
-                if (name && !name->empty()) tex = texture(*name);
+                if (name && !name->empty()) tex = texture(frame, *name);
                 return name != nullptr;
             });
         glUniform1i(p.hasMainTex, tex != 0);

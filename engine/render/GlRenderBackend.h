@@ -63,7 +63,8 @@ private:
     Program* program(const std::string& shaderName);
     bool compile(Program& p);
     GpuMesh* upload(const Mesh& mesh);
-    unsigned texture(const std::string& name);
+    unsigned texture(const RenderFrame& frame, const std::string& name);
+    unsigned upload(Texture& t, const Image& image, bool mipmaps);
     Target* target(std::uint64_t uid, int width, int height, int depthBits);
     bool read(const Target& t, Image& out);
     void drawCamera(const RenderFrame& frame, const CameraView& camera);

@@ -137,7 +137,7 @@ void main() {
 }
 )";
 
-const std::array<Source, 7> kSources{{
+const std::array<Source, 8> kSources{{
     {"Standard", kStandard, Blend::Opaque, false},
     {"Unlit", kUnlit, Blend::Opaque, false},
     {"UnlitColor", kUnlit, Blend::Opaque, false},
@@ -145,6 +145,7 @@ const std::array<Source, 7> kSources{{
     {"Grid", kGrid, Blend::Alpha, true},
     {"Hand", kHand, Blend::Alpha, false},
     {"Button", kButton, Blend::Opaque, false},
+    {"Text", kUnlit, Blend::Alpha, false},
 }};
 
 }  // namespace

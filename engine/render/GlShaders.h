@@ -4,7 +4,8 @@
 // "Unlit" (also "UnlitColor"), "Transparent" (unlit, blended), "Grid" (the outline's
 // dots, edges and faces: unlit, blended, both sides), "Hand" ("_HandColor", "_Alpha",
 // "_FresnelPower": a rim-lit translucent hand) and "Button" (lit, glowing where the
-// fingertips' global "_leftHitPos"/"_rightHitPos" come close). Material properties reach
+// fingertips' global "_leftHitPos"/"_rightHitPos" come close) and "Text" (unlit, blended:
+// vertex colour times "_Color" times the glyph atlas page). Material properties reach
 // the uniforms of the same name; what a draw does not set takes the program's default.
 #pragma once
 

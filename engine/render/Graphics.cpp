@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -84,6 +85,7 @@ void Graphics::submit() {
     frame.lights = _lights;
     frame.settings = _settings;
     frame.globals = &Shader::globalValues();
+    if (const FontLibrary* fonts = _world.services().find<FontLibrary>()) frame.textures = fonts->textures();
     frame.screenWidth = _screenWidth;
     frame.screenHeight = _screenHeight;
     _backend->submit(frame);

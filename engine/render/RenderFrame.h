@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Types.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderProperties.h"
@@ -57,12 +59,21 @@ struct DirectionalLight {
     float intensity = 1.f;
 };
 
+// A texture made while the game runs (a glyph atlas page), drawn from by materials that
+// name it; `version` changes whenever its pixels do.
+struct RuntimeTexture {
+    std::string name;
+    Image image;
+    std::uint64_t version = 0;
+};
+
 struct RenderFrame {
     std::span<const CameraView> cameras;
     std::span<const DrawItem> draws;
     std::span<const DirectionalLight> lights;
     RenderSettings settings;
     const ShaderProperties* globals = nullptr;  // the global shader values
+    std::span<const RuntimeTexture* const> textures;  // looked up by name before resources
     int screenWidth = 0;
     int screenHeight = 0;
 };
