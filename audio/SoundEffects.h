@@ -23,8 +23,8 @@ public:
 
     void Play(AudioClipName clip, const EffectOptions& options) override;
 
-    void PlayHoverTap(const engine::Vector3& pos);
-    void PlayClickTap(const engine::Vector3& pos);
+    void PlayHoverTap(const engine::Vector3& pos) override;
+    void PlayClickTap(const engine::Vector3& pos) override;
     void PlayLocked(const engine::Vector3& pos);
     void PlayUnLock(const engine::Vector3& pos);
     void PlayGridPop(const engine::Vector3& pos) override;

@@ -50,6 +50,7 @@ set(TESS_TEST_LAYERS
   tests/input=input
   tests/play=play
   tests/play_support=play
+  tests/ui=ui
   tests/online=online
   tests/content=devtools/puzzlegen
   tests/soundgen=devtools/soundgen

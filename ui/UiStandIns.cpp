@@ -48,9 +48,11 @@ engine::Routine CameraFader::FadeOut() {
 LanguageService::LanguageService() {
     Dispatcher::Register(this, &LanguageService::OnAction);
     Language language = engine::Device::systemLanguage();
-    if (engine::Prefs::hasKey(std::string(LanguagePrefKey)))
-        if (auto stored = engine::parseSystemLanguage(engine::Prefs::getString(std::string(LanguagePrefKey))))
-            language = *stored;
+    if (engine::Prefs::hasKey(std::string(LanguagePrefKey))) {
+        const std::string stored = engine::Prefs::getString(std::string(LanguagePrefKey));
+        if (auto parsed = engine::parseSystemLanguage(stored)) language = *parsed;
+        else engine::log::warning("[LanguageService] Stored language \"" + stored + "\" is not a language; using the device's");
+    }
     Localisation::setLanguage(language);
 }
 

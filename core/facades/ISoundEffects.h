@@ -1,5 +1,6 @@
-// What play and the pieces call of the sound effects: the snap, grab, grid-pop and
-// collision sounds at a position, and any effect by name with its options. Audio's SoundEffects implements it and the
+// What play, the pieces and the user interface call of the sound effects: the snap, grab,
+// grid-pop, collision, hover and click sounds at a position, and any effect by name with
+// its options. Audio's SoundEffects implements it and the
 // scene installs it in the run's world; with none installed nothing sounds.
 #pragma once
 
@@ -15,6 +16,8 @@ public:
     virtual void PlayGrabPiece(const engine::Vector3& position) = 0;
     virtual void PlayGridPop(const engine::Vector3& position) = 0;
     virtual void PlayCollision(const engine::Vector3& position, float volume) = 0;
+    virtual void PlayHoverTap(const engine::Vector3& position) = 0;
+    virtual void PlayClickTap(const engine::Vector3& position) = 0;
     virtual void Play(AudioClipName clip, const EffectOptions& options) = 0;
 
     // The current world's; null when none is installed.

@@ -153,7 +153,7 @@ TEST_F(SetupTest, ReadinessHoldsWithoutHeadsetOrTrackedInput) {
         StartupWorld game;
         game.frames(12);
         EXPECT_FALSE(game.finished());
-        EXPECT_EQ(game.tip->text(), c.warning);
+        EXPECT_EQ(game.tip->text(), *c.warning ? Localisation::GetLocalisedValue(c.warning) : "");
         EXPECT_EQ(game.tip->object().activeSelf(), std::string(c.warning) != "");
 
         // The missing piece comes: start-up goes on in the next frame.
@@ -209,8 +209,9 @@ TEST_F(SetupTest, CorruptSavesWarnFor15SecondsFromLoadingThenStartUpGoesOn) {
     ASSERT_EQ(texts.size(), 63u);
     EXPECT_EQ(texts[0], "");
     EXPECT_EQ(texts[1], "");
-    for (int frame = 3; frame <= 61; ++frame) EXPECT_EQ(texts[frame - 1], "alert_startup_corruptMainSave") << frame;
-    EXPECT_EQ(texts[61], "alert_startup_corruptCustomSave");
+    const std::string mainWarning = Localisation::GetLocalisedValue("alert_startup_corruptMainSave");
+    for (int frame = 3; frame <= 61; ++frame) EXPECT_EQ(texts[frame - 1], mainWarning) << frame;
+    EXPECT_EQ(texts[61], Localisation::GetLocalisedValue("alert_startup_corruptCustomSave"));
     EXPECT_EQ(texts[62], "");
     EXPECT_TRUE(game.finished());
 }

@@ -1,9 +1,8 @@
 // The golden picture: four pieces of a puzzle (a copy of an early packaged one, kept beside
 // the picture so new content does not move it) and the outline of its target
 // shape, lit, from a fixed camera at 320 x 240, drawn off-screen and compared with the
-// committed PNG beside this test: each channel within 8/255 on at least 99.5 % of the
-// pixels. A failing run writes what it drew beside the test binary. To make a new golden
-// picture on purpose, run with TESS_UPDATE_GOLDEN=1 and commit the file it writes.
+// committed PNG beside this test (ExpectGoldenPicture). To make a new golden picture on
+// purpose, run with TESS_UPDATE_GOLDEN=1 and commit the file it writes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,18 +26,6 @@ namespace {
 
 const std::filesystem::path kGolden = std::filesystem::path(TESS_SOURCE_DIR) / "tests/render_gl/golden/bird_four_pieces.png";
 const std::filesystem::path kPuzzle = std::filesystem::path(TESS_SOURCE_DIR) / "tests/render_gl/golden/v1_04_bird.json";
-
-// Share of the pixels whose every channel is within `tolerance` of the other picture's.
-double shareWithin(const Image& a, const Image& b, int tolerance) {
-    std::size_t good = 0;
-    const std::size_t n = a.pixels.size() / 4;
-    for (std::size_t i = 0; i < n; ++i) {
-        bool ok = true;
-        for (int c = 0; c < 4; ++c) ok &= std::abs(int(a.pixels[i * 4 + c]) - int(b.pixels[i * 4 + c])) <= tolerance;
-        good += ok;
-    }
-    return n ? static_cast<double>(good) / static_cast<double>(n) : 0.0;
-}
 
 }  // namespace
 
@@ -66,18 +53,5 @@ TEST_F(GoldenImage, FourBirdPiecesAndTheGridOutlineMatchTheCommittedPicture) {
 
     Image picture;
     ASSERT_TRUE(Graphics::of(world).readPixels(*cam.targetTexture, picture));
-    if (std::getenv("TESS_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(ImageCodec::savePng(picture, kGolden));
-        GTEST_SKIP() << "wrote " << kGolden;
-    }
-    const auto file = readWholeFile(kGolden);
-    ASSERT_TRUE(file.has_value()) << "missing golden picture " << kGolden;
-    Image golden;
-    std::string why;
-    ASSERT_TRUE(ImageCodec::decodePng(std::vector<std::uint8_t>(file->begin(), file->end()), golden, why)) << why;
-    ASSERT_EQ(golden.width, 320);
-    ASSERT_EQ(golden.height, 240);
-    const double within = shareWithin(picture, golden, 8);
-    if (within < 0.995) ImageCodec::savePng(picture, "bird_four_pieces.actual.png");
-    EXPECT_GE(within, 0.995) << "drawn with " << backend->renderer() << "; see bird_four_pieces.actual.png";
+    ExpectGoldenPicture(picture, kGolden, backend->renderer());
 }

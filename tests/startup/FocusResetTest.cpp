@@ -23,6 +23,7 @@
 #include "tests/core_save/RecordingTracker.h"
 #include "tests/core_save/SaveTestWorld.h"
 #include "ui/CameraFader.h"
+#include "ui/VrToggle.h"
 #include "ui/VrToggleGroup.h"
 
 namespace {
@@ -128,6 +129,8 @@ struct ResetWorld : SaveTestWorld {
         pieces = &scene.addComponent<PieceCollection>();
         themes = &scene.addComponent<ColorThemeService>();
         toggles = &scene.addComponent<VrToggleGroup>();
+        for (int i = 0; i < 2; ++i) toggles->AddToggle(&scene.createChild("Tab").addComponent<VrToggle>());
+        toggles->SetActiveToggle(1);
         engine::SceneObject& finderObject = world.createObject("SceneFinder");
         finderObject.setActive(false);
         finderObject.addComponent<SceneFinder>()._mainToggleGroup = toggles;
@@ -176,7 +179,7 @@ TEST(ResetService, ClearingProgressResetsModelsAndFilesAndRunsTheIntroAgain) {
     EXPECT_FALSE(w.state.input.openMenuEnabled());
     EXPECT_EQ(w.state.settings.showFloorGrid.Get(), floorDefault);
     EXPECT_EQ(gridCleared, 1);
-    EXPECT_EQ(w.toggles->activeIndex(), 0);
+    EXPECT_EQ(w.toggles->GetSelected(), w.toggles->toggles()[0].get());
     EXPECT_EQ(w.Level("S0L0")->progress(), Progress::Unlocked);
     EXPECT_EQ(w.Level("S0L1")->progress(), Progress::Locked);
     EXPECT_EQ(w.Level("S1L0")->progress(), Progress::Locked);
