@@ -9,8 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-class VrToggle;
+#include "ui/VrToggle.h"
 
 class VrToggleGroup : public engine::Behaviour {
 public:

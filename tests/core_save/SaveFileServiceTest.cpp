@@ -8,6 +8,7 @@
 #include "SaveTestWorld.h"
 #include "core/commands/ControllerActions.h"
 #include "core/commands/Dispatcher.h"
+#include "core/localisation/Localisation.h"
 #include "core/save/BinarySaver.h"
 #include "flows/slots/SaveFileService.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string L(const char* key) { return Localisation::GetLocalisedValue(key); }
+
 
 struct SlotWorld : SaveTestWorld {
     TrackerScope analytics;
@@ -91,8 +95,8 @@ TEST(SaveFileService, LoadingAnotherSlotDuringAnUnsolvedPuzzle) {
     Dispatcher::Dispatch(SwitchToSaveFileAction(2));
     ASSERT_TRUE(w.warnings.isOpen());
     const WarningParams& page = w.warnings.params();
-    EXPECT_EQ(page.titleString, "ui_settings_sav_warn_loadSaveFileTitle 3?");
-    EXPECT_EQ(page.explainerString, "ui_settings_sav_warn_progressLost");
+    EXPECT_EQ(page.titleString, L("ui_settings_sav_warn_loadSaveFileTitle") + " 3?");
+    EXPECT_EQ(page.explainerString, L("ui_settings_sav_warn_progressLost"));
     EXPECT_EQ(page.backPage, "Settings");
     EXPECT_TRUE(page.backOnConfirm);
     w.warnings.Confirm();
@@ -134,7 +138,7 @@ TEST(SaveFileService, CreatingASlotFadesResetsSavesAndRunsTheIntro) {
     custom->setProgress(Progress::Completed);
 
     Dispatcher::Dispatch(CreateSaveFileAction(1));
-    EXPECT_EQ(w.warnings.params().titleString, "ui_settings_sav_warn_newGameTitle");
+    EXPECT_EQ(w.warnings.params().titleString, L("ui_settings_sav_warn_newGameTitle"));
     EXPECT_FALSE(w.warnings.params().backOnConfirm);
     w.warnings.Confirm();
     // At once: the custom file of the new slot is written from memory.
@@ -172,9 +176,9 @@ TEST(SaveFileService, DeletingAnotherSlotKeepsPlaying) {
     w.Setup();
     Dispatcher::Dispatch(DeleteSaveFileAction(0));
     const WarningParams& page = w.warnings.params();
-    EXPECT_EQ(page.titleString, "ui_settings_sav_warn_deleteSaveFileTitle 1 ?");
-    EXPECT_EQ(page.explainerString, "ui_settings_sav_warn_deleteSaveFileExpl");
-    EXPECT_EQ(page.confirmString, "ui_settings_sav_warn_confirmDel");
+    EXPECT_EQ(page.titleString, L("ui_settings_sav_warn_deleteSaveFileTitle") + " 1 ?");
+    EXPECT_EQ(page.explainerString, L("ui_settings_sav_warn_deleteSaveFileExpl"));
+    EXPECT_EQ(page.confirmString, L("ui_settings_sav_warn_confirmDel"));
     EXPECT_TRUE(page.backOnConfirm);
     w.warnings.Confirm();
     EXPECT_FALSE(w.state.saveFileModel.HasSaveFile(0));
@@ -200,9 +204,9 @@ TEST(SaveFileService, DeletingTheCurrentSlotStartsItOver) {
     MainProgressSaver::LoadMainProgressIfExists();
     Dispatcher::Dispatch(DeleteSaveFileAction(2));
     const WarningParams& page = w.warnings.params();
-    EXPECT_EQ(page.titleString, "ui_settings_sav_warn_deleteSaveFileTitle 3 ?");
-    EXPECT_EQ(page.explainerString, "ui_settings_sav_warn_deleteSaveFileCurrExpl");
-    EXPECT_EQ(page.confirmString, "ui_settings_sav_warn_confirmDelCurr");
+    EXPECT_EQ(page.titleString, L("ui_settings_sav_warn_deleteSaveFileTitle") + " 3 ?");
+    EXPECT_EQ(page.explainerString, L("ui_settings_sav_warn_deleteSaveFileCurrExpl"));
+    EXPECT_EQ(page.confirmString, L("ui_settings_sav_warn_confirmDelCurr"));
     EXPECT_FALSE(page.backOnConfirm);
     w.warnings.Confirm();
     EXPECT_TRUE(w.log.contains(engine::log::Level::Error, "Could not find savefile " + w.paths.GetCustomFilepath(2)));
