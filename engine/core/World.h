@@ -46,6 +46,8 @@ public:
     LayerTable& layers() { return _layers; }
     // This world's context: one instance per type, destroyed after the objects.
     Services& services() { return _services; }
+    // The world is being destroyed: its objects go, nothing new may start.
+    bool tearingDown() const { return _tearingDown; }
 
     // The world the per-run accessors read; throws std::logic_error when no world lives.
     static World& current();

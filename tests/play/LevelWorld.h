@@ -26,6 +26,8 @@ struct PopCounter : ISoundEffects {
     void PlayGrabPiece(const engine::Vector3&) override {}
     void PlayGridPop(const engine::Vector3& p) override { pops.push_back(p); }
     void PlayCollision(const engine::Vector3&, float) override {}
+    void PlayHoverTap(const engine::Vector3&) override {}
+    void PlayClickTap(const engine::Vector3&) override {}
     void Play(AudioClipName, const EffectOptions&) override {}
 };
 

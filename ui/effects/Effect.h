@@ -2,7 +2,7 @@
 // and applies the value of the new state whenever the control's state changes. When it
 // starts it prepares, subscribes and applies the current state at once. EffectValues
 // holds the four values; TimedEffect eases to a value over real time after a delay, one
-// transition at a time.
+// transition at a time (an effect that is not live takes the value at once).
 #pragma once
 
 #include <array>
@@ -25,6 +25,8 @@ public:
     virtual void OnStateChange(InteractableState state) = 0;
 
 protected:
+    // Whether a routine may start here: live, and the world not ending.
+    bool CanRun() const { return isActiveAndEnabled() && !world().tearingDown(); }
     // Runs before the subscription; overrides prepare their own state first.
     virtual void Prepare() {}
     void onStarted() override {
@@ -79,6 +81,11 @@ protected:
     void Request(const V& value) {
         if (SameTarget(value, _target)) return;
         this->stopAllRoutines();
+        if (!this->CanRun()) {
+            _target = value;  // nothing runs on an effect that is not live: rest on the value
+            Apply(value);
+            return;
+        }
         this->startRoutine(Transition(value));
     }
     engine::Routine Transition(V value) {

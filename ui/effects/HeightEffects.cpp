@@ -25,7 +25,7 @@ engine::Routine EaseHeight(engine::World& world, float from, float to, std::func
 void CubeHeightEffect::OnStateChange(InteractableState state) {
     stopAllRoutines();
     const float* h = ValueOf(state);
-    if (!h || !_target || !_target->object().activeInHierarchy()) return;
+    if (!h || !_target || !_target->object().activeInHierarchy() || !CanRun()) return;
     AutoCubeUi* cube = _target.get();
     startRoutine(EaseHeight(world(), cube->height, *h, [cube](float v) { cube->height = v; }));
 }
@@ -54,7 +54,7 @@ void GrowEffect::SetDepth(float z) {
 
 void GrowEffect::OnStateChange(InteractableState state) {
     stopAllRoutines();
-    if (!_target || !_target->object().activeInHierarchy()) return;
+    if (!_target || !_target->object().activeInHierarchy() || !CanRun()) return;
     const HandTracking* tracking = HandTracking::I();
     const Tessorin::InteractionListener* listener = interactable ? interactable->cursorInteractions.get() : nullptr;
     const Tessorin::InteractionData* data = listener ? listener->GetLastInteractionData() : nullptr;
@@ -113,7 +113,7 @@ void ThicknessAnimationEffect::OnStateChange(InteractableState state) {
                                : state == InteractableState::normalHover ? hover
                                : state == InteractableState::clicked     ? clicked
                                                                          : clickedHover;
-    if (!animate || !curve || _animInProgress || !object().activeInHierarchy()) return;
+    if (!animate || !curve || _animInProgress || !CanRun()) return;
     startRoutine(Animate(curve));
 }
 

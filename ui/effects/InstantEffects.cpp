@@ -74,7 +74,7 @@ void TextTagEffect::OnStateChange(InteractableState state) {
 void TextTagEffect::onStarted() {
     Effect::onStarted();
     _languageChanged = Localisation::OnLanguageChanged().subscribe(engine::Subscriber::of(this), [this] {
-        if (object().activeInHierarchy()) startRoutine(RenderNextFrame());
+        if (CanRun()) startRoutine(RenderNextFrame());
     });
 }
 
