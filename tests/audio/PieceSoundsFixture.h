@@ -34,6 +34,8 @@ struct RecordedEffects : ISoundEffects {
     void PlaySnapOnGridTap(const engine::Vector3&) override {}
     void PlayGrabPiece(const engine::Vector3&) override {}
     void PlayGridPop(const engine::Vector3&) override {}
+    void PlayHoverTap(const engine::Vector3&) override {}
+    void PlayClickTap(const engine::Vector3&) override {}
     void Play(AudioClipName, const EffectOptions&) override {}
     void PlayCollision(const engine::Vector3& p, float volume) override {
         knocks.push_back({p, volume, world.clock().unscaledTime()});

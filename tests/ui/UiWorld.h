@@ -20,6 +20,7 @@ struct RecordedSounds final : ISoundEffects {
     void PlaySnapOnGridTap(const engine::Vector3&) override { played.push_back("snap"); }
     void PlayGrabPiece(const engine::Vector3&) override { played.push_back("grab"); }
     void PlayGridPop(const engine::Vector3&) override { played.push_back("pop"); }
+    void PlayCollision(const engine::Vector3&, float) override { played.push_back("collision"); }
     void PlayHoverTap(const engine::Vector3&) override { played.push_back("hover"); }
     void PlayClickTap(const engine::Vector3&) override { played.push_back("click"); }
     void Play(AudioClipName clip, const EffectOptions&) override { played.emplace_back(AudioClipNameToString(clip)); }
