@@ -24,9 +24,18 @@ int tableOf(Language language) {
     }
 }
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-    return text;
+std::string withLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ std::string Localisation::GetLocalisedValue(std::string_view key) {
         const auto it = english.find(k);
         result = it == english.end() || it->second.empty() ? k : it->second;
     }
-    return withLineBreaks(std::move(result));
+    return withLineBreaks(result);
 }
 
 Language Localisation::language() { return engine::service<Current>().language; }
