@@ -8,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/VrInteractable.h"
+#include "engine/math/Rotation.h"
+#include "ui/effects/FollowEffect.h"
 #include "ui/effects/HeightEffects.h"
 #include "ui/effects/InstantEffects.h"
 #include "ui/effects/TimedEffects.h"
@@ -167,4 +169,24 @@ TEST(Effects, AThicknessAnimationPlaysItsCurveToTheEndWhateverFollows) {
     w.frames(30);
     EXPECT_FLOAT_EQ(cube._s, 400.f);
     EXPECT_FALSE(anim.animating());
+}
+
+TEST(Effects, FollowTurnsBackToRestAndTipsItsCorrectionUp) {
+    EffectWorld w;
+    auto& follow = w.object.addComponent<FollowEffect>();
+    engine::SceneObject& look = w.world.createObject("Look");
+    engine::SceneObject& tilt = w.world.createObject("Tilt");
+    follow.interactable = &w.control;
+    follow.lookTransform = &look.transform();
+    follow.angleCorrection = &tilt.transform();
+    follow.normal = FollowTarget::zero;
+    follow.hover = FollowTarget::up;
+    look.transform().setLocalEulerAngles({0, 90, 0});
+    w.frames(2);
+    EXPECT_GT(engine::angle(look.transform().localRotation(), engine::Quaternion(1, 0, 0, 0)), 5.f);  // easing
+    w.frames(100);
+    EXPECT_LT(engine::angle(look.transform().localRotation(), engine::Quaternion(1, 0, 0, 0)), 1e-3f);
+    w.control.interactableState(S::normalHover);
+    w.frames(100);
+    EXPECT_NEAR(tilt.transform().localEulerAngles().x, 270.f, 1e-3f);
 }
