@@ -159,6 +159,7 @@ void World::step(float dt) {
     _routines.resumeEndOfFrame();
     destroyPending();
     _routines.endStep();
+    _frameEnded.fire();
 }
 
 void World::addFixedStepSystem(FixedStepSystem& system) {
@@ -177,11 +178,13 @@ FixedStepSystem& World::adoptFixedStepSystem(std::unique_ptr<FixedStepSystem> sy
 void World::sendFocus(bool hasFocus) {
     makeCurrent();
     _live.forEach([hasFocus](Behaviour& b) { callSafely(b, "focus", [&] { b.onFocus(hasFocus); }); });
+    _focusChanged.fire(hasFocus);
 }
 
 void World::sendPause(bool paused) {
     makeCurrent();
     _live.forEach([paused](Behaviour& b) { callSafely(b, "pause", [&] { b.onPause(paused); }); });
+    _pauseChanged.fire(paused);
 }
 
 SceneObject* World::find(std::string_view nameOrPath) const {

@@ -6,7 +6,7 @@
 //   FixedStepSystem::afterFixedSteps; started callbacks still due; frame callbacks;
 //   delayed calls; routines resume; after-frame callbacks; FixedStepSystem::beforeEndOfFrame
 //   (graphics draws the frame); end-of-frame waits;
-//   destruction of what Destroy() asked for this frame.
+//   destruction of what Destroy() asked for this frame; frameEnded.
 // A steady frame allocates nothing.
 // Each world has its context (services()): what one run shares lives there, so a new
 // world starts clean. The current world is the one last made, stepped or built into (a
@@ -27,6 +27,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/Event.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Services.h"
 
@@ -86,9 +87,17 @@ public:
         return nullptr;
     }
 
-    // Focus and pause changes from the platform: onFocus / onPause on every live behaviour.
+    // Focus and pause changes from the platform: onFocus / onPause on every live behaviour,
+    // then focusChanged / pauseChanged.
     void sendFocus(bool hasFocus);
     void sendPause(bool paused);
+
+    // For the engine services that act at these moments (the preference store writes what
+    // changed): the end of every step, and a focus or pause change once every behaviour
+    // has heard it.
+    Event<>& frameEnded() { return _frameEnded; }
+    Event<bool>& focusChanged() { return _focusChanged; }
+    Event<bool>& pauseChanged() { return _pauseChanged; }
 
     // An active object by name, or by path from a root ("Rig/Head"); null when none.
     SceneObject* find(std::string_view nameOrPath) const;
@@ -148,6 +157,9 @@ private:
     World* _newer = nullptr;
 
     Clock _clock;
+    Event<> _frameEnded;
+    Event<bool> _focusChanged;
+    Event<bool> _pauseChanged;
     Services _services{*this};  // before the rest: members made later may reach it
     LayerTable _layers;
     TemplateStore _templates;

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <exception>
 #include <map>
+#include <string>
 #include <system_error>
 #include <variant>
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
@@ -22,32 +25,59 @@ using Value = std::variant<int, float, std::string>;
 // The current world's store.
 struct Store {
     // The data folder is made first, so it is still there when the store goes.
-    Store() { PersistentData::generation(); }
+    explicit Store(World& world) {
+        PersistentData::generation();
+        connections += world.frameEnded().subscribe([this] { flush(); });
+        connections += world.pauseChanged().subscribe([this](bool paused) {
+            if (paused) flush();
+        });
+        connections += world.focusChanged().subscribe([this](bool hasFocus) {
+            if (!hasFocus) flush();
+        });
+    }
+    // The world ends: its last changes are written.
+    ~Store() {
+        try {
+            flush();
+        } catch (const std::exception& e) {
+            log::error(std::string("[Prefs] Could not write preferences: ") + e.what());
+        }
+    }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    void load();
+    bool write();
+    // Writes the changes since the last write, if any.
+    void flush();
+
     std::map<std::string, Value, std::less<>> values;
+    std::filesystem::path file;          // where it was read from, and is written to
     std::uint64_t loadedGeneration = 0;  // 0: not loaded
+    bool dirty = false;                  // changed since the last write
     bool unsaved = false;                // the last write failed
     bool leftAlone = false;              // the path holds no file: neither read nor written over
+    ConnectionSet connections;
 };
 
 Store& store() { return service<Store>(); }
 
-std::filesystem::path filePath() { return PersistentData::path() / Prefs::kFileName; }
-
-void load(Store& s) {
-    s.values.clear();
-    s.unsaved = false;
-    s.loadedGeneration = PersistentData::generation();
-    const std::filesystem::path file = filePath();
+void Store::load() {
+    values.clear();
+    dirty = false;
+    unsaved = false;
+    loadedGeneration = PersistentData::generation();
+    file = PersistentData::path() / Prefs::kFileName;
     // A temporary file left by an interrupted write is never read: the last whole file wins.
     std::error_code ec;
     std::filesystem::remove(atomicTempPath(file), ec);
-    s.leftAlone = false;
+    leftAlone = false;
     std::string what;
     switch (fileKind(file, &what)) {
         case FileKind::Missing: return;
         case FileKind::Other:
             log::warning("[Prefs] " + file.string() + " is " + what + ": not read, and not written over");
-            s.leftAlone = true;
+            leftAlone = true;
             return;
         case FileKind::Regular: break;
     }
@@ -63,24 +93,20 @@ void load(Store& s) {
     }
     if (auto it = doc.find("ints"); it != doc.end() && it->is_object())
         for (const auto& [k, v] : it->items())
-            if (v.is_number_integer()) s.values[k] = static_cast<int>(v.get<std::int64_t>());
+            if (v.is_number_integer()) values[k] = static_cast<int>(v.get<std::int64_t>());
     if (auto it = doc.find("floats"); it != doc.end() && it->is_object())
         for (const auto& [k, v] : it->items())
-            if (v.is_number()) s.values[k] = v.get<float>();
+            if (v.is_number()) values[k] = v.get<float>();
     if (auto it = doc.find("strings"); it != doc.end() && it->is_object())
         for (const auto& [k, v] : it->items())
-            if (v.is_string()) s.values[k] = v.get<std::string>();
+            if (v.is_string()) values[k] = v.get<std::string>();
 }
 
-Store& loaded() {
-    Store& s = store();
-    if (s.loadedGeneration != PersistentData::generation()) load(s);
-    return s;
-}
-
-bool write(Store& s) {
+bool Store::write() {
+    dirty = false;
+    if (leftAlone) return false;
     Json ints = Json::object(), floats = Json::object(), strings = Json::object();
-    for (const auto& [k, v] : s.values) {
+    for (const auto& [k, v] : values) {
         if (const int* i = std::get_if<int>(&v)) ints[k] = *i;
         else if (const float* f = std::get_if<float>(&v)) {
             // JSON has no infinities or NaN; such a value is not kept across runs.
@@ -91,15 +117,35 @@ bool write(Store& s) {
     doc["ints"] = std::move(ints);
     doc["floats"] = std::move(floats);
     doc["strings"] = std::move(strings);
-    if (s.leftAlone) return false;
     std::string error;
-    if (!writeFileAtomically(filePath(), doc.dump(1), &error)) {
+    // A string that is no UTF-8 is written with replacement characters rather than not at all.
+    if (!writeFileAtomically(file, doc.dump(1, ' ', false, Json::error_handler_t::replace), &error)) {
         log::error("[Prefs] Could not write preferences: " + error);
-        s.unsaved = true;
+        unsaved = true;
         return false;
     }
-    s.unsaved = false;
+    unsaved = false;
     return true;
+}
+
+void Store::flush() {
+    if (!dirty) return;
+    // The folder was switched away from and removed since (a test's temporary one): the
+    // changes have nowhere to go.
+    if (loadedGeneration != PersistentData::generation() && !std::filesystem::is_directory(file.parent_path())) {
+        dirty = false;
+        return;
+    }
+    write();
+}
+
+Store& loaded() {
+    Store& s = store();
+    if (s.loadedGeneration != PersistentData::generation()) {
+        s.flush();  // the changes belong to the folder they were made in
+        s.load();
+    }
+    return s;
 }
 
 template <class T>
@@ -113,7 +159,7 @@ void set(std::string_view key, T value) {
         if (const T* old = std::get_if<T>(&it->second); old && *old == value && !s.unsaved) return;
         it->second.template emplace<T>(std::move(value));
     }
-    write(s);
+    s.dirty = true;
 }
 
 template <class T, class D>
@@ -146,17 +192,24 @@ void Prefs::deleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    write(s);
+    s.dirty = true;
 }
 
 void Prefs::deleteAll() {
     Store& s = loaded();
     s.values.clear();
-    write(s);
+    s.dirty = true;
 }
 
-bool Prefs::save() { return write(loaded()); }
+bool Prefs::save() {
+    Store& s = loaded();
+    return s.dirty || s.unsaved ? s.write() : !s.leftAlone;
+}
 
-void Prefs::reload() { store().loadedGeneration = 0; }
+void Prefs::reload() {
+    Store& s = store();
+    s.flush();
+    s.loadedGeneration = 0;
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The preference store: ints, floats and strings by key, kept in "prefs.json" in the
-// persistent data folder. Every change is written through at once, atomically (one
-// small file write and fsync per change), so a crash never loses or tears the store;
-// setting a key to the value it already holds writes nothing.
+// persistent data folder. Changes are kept in memory and written together, atomically,
+// at the end of the frame, when the game pauses or loses focus, and when the world ends
+// (one file write and fsync for a frame's changes, none for a frame without), so a crash
+// loses at most the frame it happens in and never tears the store; setting a key to the
+// value it already holds changes nothing.
 // A key holds one kind at a time; reading it as another kind gives the default.
 // The store reloads by itself when the persistent data folder is switched. Each world has
 // its own (in its context), read from the file on first use.
@@ -27,9 +29,10 @@ public:
     static void deleteKey(std::string_view key);
     static void deleteAll();
 
-    // Writes the store now (changes are already written through; this retries a failed write).
+    // Writes the changes now, and retries a write that failed; false when it cannot write.
     static bool save();
-    // Forgets the in-memory copy; the next access reads the file again (a restart, in tests).
+    // Writes the changes, then forgets the in-memory copy: the next access reads the file
+    // again (a restart, in tests).
     static void reload();
 };
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <sys/stat.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PersistentData.h"
@@ -15,6 +20,8 @@ using namespace engine;
 namespace {
 // A restart: the process forgets the store and reads the file again.
 void restart() { Prefs::reload(); }
+// The current frame ends: what changed in it is written.
+void endFrame() { World::current().step(0.0f); }
 }  // namespace
 
 TEST(Prefs, ValuesSurviveARestart) {
@@ -55,6 +62,7 @@ TEST(Prefs, TornTemporaryFileLeavesThePreviousStoreReadable) {
     TempPersistentData data;
     Prefs::setInt("SessionIndex", 4);
     Prefs::setString("PlayerLanguage", "French");
+    endFrame();
     // A crash mid-write leaves half a temporary file behind.
     {
         std::ofstream torn(atomicTempPath(data.path() / Prefs::kFileName), std::ios::binary);
@@ -73,11 +81,13 @@ TEST(Prefs, TornTemporaryFileLeavesThePreviousStoreReadable) {
 TEST(Prefs, AFailedWriteKeepsThePreviousFile) {
     TempPersistentData data;
     Prefs::setInt("handStyle", 1);
+    endFrame();
     // The temporary path is taken by a folder: the write cannot even start.
     std::filesystem::create_directory(atomicTempPath(data.path() / Prefs::kFileName));
     {
         log::Capture capture;
         Prefs::setInt("handStyle", 2);
+        endFrame();
         EXPECT_TRUE(capture.contains(log::Level::Error, "[Prefs] Could not write preferences"));
     }
     EXPECT_EQ(Prefs::getInt("handStyle"), 2);  // the running game keeps the new value
@@ -122,6 +132,7 @@ TEST(Prefs, APathHoldingNoFileIsNeitherReadNorReplaced) {
         log::Capture capture;
         restart();
         Prefs::setInt("volume", 3);
+        endFrame();
         EXPECT_EQ(Prefs::getInt("volume"), 3) << c.name << ": the run still has it";
         EXPECT_TRUE(capture.contains(log::Level::Warning, std::string(" is ") + c.said + ": not read, and not written over"))
             << c.name;
@@ -171,17 +182,91 @@ TEST(AtomicFile, WritesReplaceWholeFiles) {
 TEST(Prefs, TheSameValueAgainDoesNotTouchTheDiskUntilAWriteFailed) {
     TempPersistentData data;
     Prefs::setFloat("masterVolume", 0.5f);
+    endFrame();
     // With the temporary path blocked, any write attempt would fail and say so.
     std::filesystem::create_directory(atomicTempPath(data.path() / Prefs::kFileName));
     log::Capture capture;
     Prefs::setFloat("masterVolume", 0.5f);
+    endFrame();
     EXPECT_EQ(capture.count(log::Level::Error), 0u);
     Prefs::setFloat("masterVolume", 0.25f);
+    endFrame();
+    endFrame();  // a failed write waits for the next change instead of failing every frame
     EXPECT_EQ(capture.count(log::Level::Error), 1u);
     // After a failed write, the next set tries again even with an equal value.
     std::filesystem::remove(atomicTempPath(data.path() / Prefs::kFileName));
     Prefs::setFloat("masterVolume", 0.25f);
+    endFrame();
     EXPECT_EQ(capture.count(log::Level::Error), 1u);
     restart();
     EXPECT_EQ(Prefs::getFloat("masterVolume"), 0.25f);
+}
+
+namespace {
+// Sets a preference in its frame and looks at the file before the frame is over.
+struct FrameSetter : Behaviour {
+    std::optional<std::string> seenInFrame;
+    void onFrame() override { Prefs::setInt("refreshRate", 120); }
+    void onAfterFrame() override { seenInFrame = readWholeFile(PersistentData::path() / Prefs::kFileName); }
+};
+}  // namespace
+
+TEST(Prefs, ASetInAFrameIsWrittenWhenTheFrameEnds) {
+    TempPersistentData data;
+    const std::filesystem::path file = data.path() / Prefs::kFileName;
+    World world;
+    auto& setter = world.createObject("Setter").addComponent<FrameSetter>();
+    world.step(0.01f);
+    EXPECT_FALSE(setter.seenInFrame.has_value()) << "written inside the frame";
+    const auto text = readWholeFile(file);
+    ASSERT_TRUE(text.has_value()) << "not written when the frame ended";
+    EXPECT_NE(text->find("\"refreshRate\": 120"), std::string::npos) << *text;
+}
+
+// Each moment that writes, and the ones that must not: a change is on disk only after one
+// of the former, and a moment with nothing changed writes nothing (the file, removed by
+// hand, stays away).
+TEST(Prefs, ChangesAreWrittenAtTheFrameEndOnPauseFocusLossAndWorldEnd) {
+    struct Case {
+        const char* moment;
+        void (*run)(std::unique_ptr<World>&);
+        bool writes;
+    };
+    for (const Case& c : {
+             Case{"frame end", [](std::unique_ptr<World>& w) { w->step(0.01f); }, true},
+             Case{"pause", [](std::unique_ptr<World>& w) { w->sendPause(true); }, true},
+             Case{"focus loss", [](std::unique_ptr<World>& w) { w->sendFocus(false); }, true},
+             Case{"world end", [](std::unique_ptr<World>& w) { w.reset(); }, true},
+             Case{"resume", [](std::unique_ptr<World>& w) { w->sendPause(false); }, false},
+             Case{"focus gain", [](std::unique_ptr<World>& w) { w->sendFocus(true); }, false},
+         }) {
+        TempPersistentData data;
+        const std::filesystem::path file = data.path() / Prefs::kFileName;
+        auto world = std::make_unique<World>();
+        Prefs::setInt("SessionIndex", 1);
+        Prefs::setString("PlayerLanguage", "German");
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.moment << ": written by the set";
+        c.run(world);
+        const auto text = readWholeFile(file);
+        EXPECT_EQ(text.has_value(), c.writes) << c.moment;
+        if (c.writes) {
+            EXPECT_NE(text->find("German"), std::string::npos) << c.moment;
+            if (!world) continue;
+            std::filesystem::remove(file);
+            c.run(world);
+            world->step(0.01f);
+            EXPECT_FALSE(std::filesystem::exists(file)) << c.moment << ": written again with nothing changed";
+        }
+    }
+}
+
+// A name typed on a keyboard that sends raw bytes must not keep every other setting off disk.
+TEST(Prefs, AStringThatIsNoUtf8StillLetsTheStoreBeWritten) {
+    TempPersistentData data;
+    Prefs::setInt("refreshRate", 72);
+    Prefs::setString("playerName", "caf\xe9");
+    endFrame();
+    restart();
+    EXPECT_EQ(Prefs::getInt("refreshRate"), 72);
+    EXPECT_TRUE(Prefs::hasKey("playerName"));
 }
