@@ -3,14 +3,9 @@
 // a mixer graph with a low-pass. Reports the real-time factor (audio seconds mixed per CPU
 // second, one core) and the allocations per block (must be 0). The baseline in the same
 // run mixes the same graph with nothing sounding; the ratio of the two is the voices' cost.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <numbers>
 #include <vector>
 
@@ -21,27 +16,7 @@
 #include "engine/audio/Sampler.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-void* counted(std::size_t n) {
-    ++gAllocations;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted(n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -97,7 +72,7 @@ struct Scene {
 void mixBlocks(benchmark::State& state, bool sounding) {
     Scene scene(sounding);
     scene.audio.mix(scene.out.data(), kBlock);  // warm
-    const long before = gAllocations.load();
+    const long before = tess::allocationCount();
     std::int64_t blocks = 0;
     for (auto _ : state) {
         scene.audio.mix(scene.out.data(), kBlock);
@@ -105,7 +80,7 @@ void mixBlocks(benchmark::State& state, bool sounding) {
         ++blocks;
     }
     state.counters["allocs_per_block"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(blocks));
+        benchmark::Counter(static_cast<double>(tess::allocationCount() - before) / static_cast<double>(blocks));
     // Audio seconds per CPU second: 10 ms per iteration, inverted over the measured time.
     state.counters["realtime_factor"] = benchmark::Counter(0.01 * static_cast<double>(blocks), benchmark::Counter::kIsRate);
 }

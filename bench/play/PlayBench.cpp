@@ -2,29 +2,13 @@
 // cells freed) and released onto its cells again through the piece view, then the world
 // step; beside it the snap alone (pickup and release) and the world step alone of the
 // same scene, the baseline to read the others against. Allocations are counted per
-// iteration by the global operator new below and must read 0 once the pools are warm.
+// iteration (tests/support counts every operator new) and must read 0 once the pools are warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/Log.h"
 #include "tests/play/SolvedBlock.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -44,14 +28,14 @@ SolvedBlock& Scene() {
     return *block;
 }
 
-void Report(benchmark::State& state, long long before) {
+void Report(benchmark::State& state, long before) {
     state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(tess::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_PhysicsStepOfTheScene(benchmark::State& state) {
     SolvedBlock& block = Scene();
-    const long long before = g_allocations.load();
+    const long before = tess::allocationCount();
     for (auto _ : state) block.world.step(Frame);
     Report(state, before);
 }
@@ -60,7 +44,7 @@ BENCHMARK(BM_PhysicsStepOfTheScene);
 void BM_SnapPickupAndRelease(benchmark::State& state) {
     SolvedBlock& block = Scene();
     std::size_t i = 0;
-    const long long before = g_allocations.load();
+    const long before = tess::allocationCount();
     for (auto _ : state) block.Cycle(i++);
     Report(state, before);
     if (!block.allPlaced()) state.SkipWithError("a release did not snap back");
@@ -70,7 +54,7 @@ BENCHMARK(BM_SnapPickupAndRelease);
 void BM_FrameWithOneSnap(benchmark::State& state) {
     SolvedBlock& block = Scene();
     std::size_t i = 0;
-    const long long before = g_allocations.load();
+    const long before = tess::allocationCount();
     for (auto _ : state) {
         block.Cycle(i++);
         block.world.step(Frame);

@@ -1,33 +1,17 @@
 // Piece mesh builds and whole-puzzle reads: time per build and allocations per build,
-// counted by the global operator new below.
+// counted by the shared counter of tests/support.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "meshing/PieceMeshGen.h"
 #include "meshing/PieceMeshGen2.h"
 #include "puzzle/StageSetParser.h"
 #include "core/puzzle/Level.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC pairs the inlined malloc below with the free in delete and warns; they do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -50,14 +34,14 @@ struct Row {
     }
 };
 
-void reportAllocations(benchmark::State& state, long long before) {
+void reportAllocations(benchmark::State& state, long before) {
     state.counters["allocs_per_build"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(tess::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Lod0AndLod1(benchmark::State& state) {
     Row row(static_cast<int>(state.range(0)));
-    long long before = g_allocations.load();
+    long before = tess::allocationCount();
     for (auto _ : state) {
         bool ok = PieceMeshGen::PopulateMeshInfo(*row.piece, true, {}, {});
         benchmark::DoNotOptimize(ok);
@@ -68,7 +52,7 @@ BENCHMARK(BM_Lod0AndLod1)->Arg(1)->Arg(5)->Arg(10)->Arg(20);
 
 void BM_Lod2(benchmark::State& state) {
     Row row(static_cast<int>(state.range(0)));
-    long long before = g_allocations.load();
+    long before = tess::allocationCount();
     for (auto _ : state) {
         bool ok = PieceMeshGen2::PopulateLod2Info(*row.piece, {}, {}, 0.003f);
         benchmark::DoNotOptimize(ok);
@@ -98,7 +82,7 @@ std::string puzzleText() {
 void BM_ReadAndMeshPuzzle(benchmark::State& state) {
     const std::string text = puzzleText();
     StageSetParser parser;
-    long long before = g_allocations.load();
+    long before = tess::allocationCount();
     for (auto _ : state) {
         std::shared_ptr<Level> level;
         bool ok = parser.LevelFromJson(engine::Json::parse(text), level);
@@ -106,7 +90,7 @@ void BM_ReadAndMeshPuzzle(benchmark::State& state) {
         benchmark::DoNotOptimize(level);
     }
     state.counters["allocs_per_puzzle"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(tess::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReadAndMeshPuzzle)->Unit(benchmark::kMicrosecond);
 
@@ -153,4 +137,12 @@ BENCHMARK(BM_LargestPuzzleRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// One world for the run: the random ids of new cells and the resource roots live in its context.
+int main(int argc, char** argv) {
+    engine::World world;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
