@@ -1,5 +1,7 @@
 # Build helpers shared by every area: libraries, test executables, benchmarks.
 
+include(GoogleTest)
+
 function(tess_find_dependencies)
   find_package(PkgConfig REQUIRED)
   find_package(glm REQUIRED)
@@ -49,14 +51,16 @@ function(tess_library name)
   endif()
 endfunction()
 
-# tess_test(<name> [DEPS target...] [LAUNCHER command...])
+# tess_test(<name> [WHOLE] [DEPS target...] [LAUNCHER command...])
 # One GoogleTest executable of the current folder's sources, each test in a fresh world
-# (tests/support), registered with CTest (run through LAUNCHER when given, e.g. a virtual
-# display). Tests find the repository through TESS_SOURCE_DIR, its path
+# (tests/support); each test is a CTest entry of its own, "<name>.<Suite>.<Test>" with the
+# label <name>, listed when CTest runs (run, and listed, through LAUNCHER when given, e.g.
+# a virtual display). WHOLE makes the program one entry instead, for tests that share
+# one costly computation of their process. Tests find the repository through TESS_SOURCE_DIR, its path
 # relative to the folder CTest runs the test in (no absolute path is compiled in); what
 # they read lies inside it.
 function(tess_test name)
-  cmake_parse_arguments(A "" "" "DEPS;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(A "WHOLE" "" "DEPS;LAUNCHER" ${ARGN})
   tess_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} tess_test_world GTest::gmock GTest::gtest_main)
@@ -64,8 +68,16 @@ function(tess_test name)
   file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TESS_SOURCE_DIR="${source}")
   add_dependencies(${name} tess_resources)
-  add_test(NAME ${name} COMMAND ${A_LAUNCHER} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(A_WHOLE)
+    add_test(NAME ${name} COMMAND ${A_LAUNCHER} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS ${name})
+    return()
+  endif()
+  if(A_LAUNCHER)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${A_LAUNCHER})
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()
 
 # tess_bench(<name> SOURCES file... [DEPS target...]): one Google Benchmark program.
