@@ -1,7 +1,8 @@
 // How a grabbed object is held: the listener's click down grabs, its click up releases,
 // and OnGrab and OnRelease tell the piece view. A second hand's grab takes the object over
-// without a release; releases are refused while the game has no focus. How the held
-// object follows the hand (DoGrab, DoRelease) is the business of the variants.
+// without a release; releases are refused while the game has no focus, and a held object
+// is let go when focus returns and when hand tracking turns on or off. How the held object
+// follows the hand (DoGrab, DoRelease, the physics step) is the business of the variants.
 #pragma once
 
 #include "core/framework/StateBehaviour.h"
@@ -30,6 +31,7 @@ public:
     void FireOnGrab(const Tessorin::InteractionData& data) { OnGrab.fire(data); }
     void FireOnRelease(const Tessorin::InteractionData& data) { OnRelease.fire(data); }
     void ReleaseOnFocusGained(bool focus);
+    void ReleaseOnHandTrackingChanged(bool active);
 
 protected:
     virtual void DoGrab(const Tessorin::InteractionData& data) = 0;
@@ -37,6 +39,11 @@ protected:
     void onCreated() override;
     void onStarted() override;
     void onDisabled() override;
+    void onDestroyed() override { onDisabled(); }
+
+    static bool HandTrackingActive();
+    // The last grab's record, naming the holding grabber and controller; null before one.
+    const Tessorin::InteractionData* LastInteractionData() const { return _hasLastData ? &_lastInteractionData : nullptr; }
 
 private:
     bool HasFocus();

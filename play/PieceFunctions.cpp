@@ -19,6 +19,8 @@ float AngleDegrees(const engine::Vector3& a, const engine::Vector3& b) {
 }
 }  // namespace
 
+PieceFunctions::PieceFunctions(PieceView* pieceView, Grid* grid) : _pieceView(pieceView), grid(grid) {}
+
 PieceSegment* PieceFunctions::GetMostSnappableElement(bool alwaysReturnElement) {
     float bound = alwaysReturnElement ? std::numeric_limits<float>::infinity() : Globals::GridSize;
     PieceSegment* candidate = nullptr;

@@ -3,6 +3,7 @@
 // grid's six axis directions lies closest to a direction. Allocates nothing.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 
 class Grid;
@@ -11,7 +12,7 @@ class PieceView;
 
 class PieceFunctions {
 public:
-    PieceFunctions(PieceView* pieceView, Grid* grid) : _pieceView(pieceView), grid(grid) {}
+    PieceFunctions(PieceView* pieceView, Grid* grid);
 
     // Updates every segment's proximity; of those strictly closer than the bound (one cell
     // edge, or any distance with alwaysReturnElement) the nearest, the first in map order
@@ -25,5 +26,5 @@ public:
 
 private:
     PieceView* _pieceView;
-    Grid* grid;
+    engine::Ref<Grid> grid;
 };

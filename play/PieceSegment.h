@@ -38,7 +38,7 @@ public:
     engine::Ref<engine::BoxCollider> grabTriggerCollider;
     bool _drawNeighbors = false;
 
-    Grid* grid = nullptr;
+    engine::Ref<Grid> grid;  // reads null once the grid is gone
     engine::Ref<GridCell> closestGridCell;
     float distanceToClosestGridCell = std::numeric_limits<float>::infinity();
     bool onGridCell = false;

@@ -131,7 +131,7 @@ PieceSegment* PieceView::AddSegment(const engine::Vector3& pos, const engine::Ve
     segment->SetColliderSize(_colliderSize);
     segment->SetGrabCollider(_grabCollidersOn);
     segment->onGridCell = onGridCell;
-    segment->Setup(_grid, coords, GetNeighbourSegments(pos));
+    segment->Setup(_grid.get(), coords, GetNeighbourSegments(pos));
     segment->SetRenderVisible(!hasMesh());
     if (!hasMesh()) segment->SetColor(_color);
     segments.add(RandomUtils::RandomString(16), segment);

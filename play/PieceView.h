@@ -148,7 +148,7 @@ private:
     void SendPieceEvent(const char* name, bool placed);
 
     std::shared_ptr<engine::Mesh> _mesh;
-    Grid* _grid = nullptr;
+    engine::Ref<Grid> _grid;
     engine::Ref<engine::Transform> _originalParent;
     std::optional<PieceFunctions> _functions;
     PieceCollection* _pieceCollection = nullptr;

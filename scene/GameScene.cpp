@@ -42,7 +42,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/math/Scalar.h"
 #include "input/Calibration.h"
+#include "interaction/CursorInteractions.h"
+#include "play/GrabActionVariants.h"
 #include "input/ControllerSetup.h"
 #include "input/HandOverlapService.h"
 #include "input/HandTracking.h"
@@ -129,13 +132,23 @@ void StoreTemplates(engine::World& world) {
             root.addComponent<engine::MeshFilter>();
             root.addComponent<engine::MeshRenderer>();
         });
-    // A piece: its body (no gravity: a let-go piece floats where it is), the parent its
-    // segments and their edges hang under, the mesh of its own look, and the knock it
-    // makes against another piece.
+    // A piece: its body (no gravity: a let-go piece floats where it is), the listener the
+    // hands hover and click, how it is held, the parent its segments and their edges hang
+    // under, the mesh of its own look, and the knock it makes against another piece. It is
+    // held by a fixed joint: it follows the hand exactly, breaks free when pushed hard into
+    // something, and is thrown with the hand's own velocity (in m/s) and turn (degrees per
+    // second to the body's radians per second).
     t.add("Piece", [](engine::SceneObject& root) {
         PieceView& view = root.addComponent<PieceView>();
         view.rigidBody = &root.addComponent<engine::Rigidbody>();
         view.rigidBody->setUseGravity(false);
+        view._cursorInteractions = &root.addComponent<Tessorin::CursorInteractions>();
+        GrabActionFixedJoint& grab = root.addComponent<GrabActionFixedJoint>();
+        grab._cursorInteractions = view._cursorInteractions;
+        grab._rigidBody = view.rigidBody;
+        grab.velocityFactor = 1.0f;
+        grab.rotationFactor = engine::kDeg2Rad;
+        view._grabAction = &grab;
         view.pieceLayer = root.world().layers().mask({"Piece"});
         view.segmentParent = &root.createChild("Segments").transform();
         view._meshFilter = &root.addComponent<engine::MeshFilter>();

@@ -32,6 +32,8 @@
 #include "input/Player.h"
 #include "input/SdkSetup.h"
 #include "platform/backend/HandSkeleton.h"
+#include "play/FingerGrabber.h"
+#include "play/InputGrabber.h"
 
 namespace {
 
@@ -54,7 +56,18 @@ void StoreRigTemplates(engine::World& world) {
         root.addComponent<engine::Animator>();
         ControllerModel::Build(root);
     });
-    t.add("PincerArrow", [](engine::SceneObject&) {});
+    // The controller's grab point: a small trigger that hovers what it touches and clicks it
+    // with the trigger or the grip.
+    t.add("PincerArrow", [](engine::SceneObject& root) {
+        const engine::LayerTable& layers = root.world().layers();
+        if (const int layer = layers.layer("Pincer"); engine::LayerTable::valid(layer)) root.setLayer(layer);
+        root.addComponent<engine::Rigidbody>().setKinematic(true);
+        engine::SphereCollider& trigger = root.addComponent<engine::SphereCollider>();
+        trigger.setRadius(0.01f);
+        trigger.setTrigger(true);
+        Tessorin::InputGrabber& grabber = root.addComponent<Tessorin::InputGrabber>();
+        grabber.interactableLayers = grabber.interactableLayersCreating = layers.mask({"Piece", "UI"});
+    });
     t.add("CursorCube", [](engine::SceneObject&) {});
     t.add("AvatarHead", [](engine::SceneObject&) {});
     t.add("MockButtonSet", [](engine::SceneObject& root) { root.addComponent<ButtonSet>(); });
@@ -98,8 +111,6 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     attachBody.setKinematic(true);
     controller.grabAttachPoint = &attachBody;
     // World-space objects: the fingertips and the controller place them each frame.
-    engine::SceneObject& interactionPoint = world.createObject(side + "HandInteractionPoint");
-    controller.interactionPointHt = &interactionPoint.transform();
     engine::SceneObject& motion = world.createObject(side + "Motion");
     controller.motion = &motion.addComponent<Tessorin::MotionValues>();
 
@@ -114,7 +125,21 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     tips.thumbNull = &tips.thumbHover->transform();
     tips.indexNull = &tips.indexHover->transform();
     tips.middleNull = &skeleton.Bone(B::MiddleTip)->object().createChild("MiddleTip").transform();
+    // The tracked hand's interaction point, which the fingertips place between thumb and
+    // index after each frame, carries the hand's finger grabber and its trigger.
+    engine::SceneObject& interactionPoint = tips.object().createChild(side + "HandInteractionPoint");
+    if (const int layer = layers.layer("Pincer"); engine::LayerTable::valid(layer)) interactionPoint.setLayer(layer);
+    interactionPoint.addComponent<engine::Rigidbody>().setKinematic(true);
+    engine::SphereCollider& pinchTrigger = interactionPoint.addComponent<engine::SphereCollider>();
+    pinchTrigger.setRadius(0.01f);
+    pinchTrigger.setTrigger(true);
+    Tessorin::FingerGrabber& fingerGrabber = interactionPoint.addComponent<Tessorin::FingerGrabber>();
+    fingerGrabber.controller = &controller;
+    fingerGrabber.fingerTips = &tips;
+    fingerGrabber.pieceLayer = layers.mask({"Piece"});
+    fingerGrabber.interactableLayers = fingerGrabber.interactableLayersCreating = layers.mask({"Piece"});
     tips._interactionPoint = &interactionPoint.transform();
+    controller.interactionPointHt = &interactionPoint.transform();
     controller.fingerTips = &tips;
 
     // The visible hand, posed from the tracked bones and shown while hands are tracked.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/AllocationCounter.h"
+#include "GrabWorld.h"
 #include "SolvedBlock.h"
 
 namespace {
@@ -25,6 +26,33 @@ TEST(PlayAllocation, PickingUpAndReleasingAPlacedPieceAllocatesNothingOnceWarm) 
     }
     EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_TRUE(block.allPlaced());
+}
+
+TEST(PlayAllocation, ASteadyFrameWithTwoGrabbersHoveringAndOnePieceHeldAllocatesNothing) {
+    GrabWorld w;
+    const engine::Vector3 at(0.5f, 1.0f, 0.4f);
+    PieceView& piece = w.LoosePiece<GrabActionFixedJoint>(at);
+    w.MoveTo(w.left, at);
+    w.MoveTo(w.right, at);
+    w.frame();
+    w.Press(w.right, platform::ControllerControl::IndexTrigger);
+    // Warm, carrying the piece along with both hands.
+    auto carry = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const engine::Vector3 p = at + engine::Vector3(0.001f * static_cast<float>(i % 20), 0, 0);
+            w.MoveTo(w.left, p);
+            w.MoveTo(w.right, p);
+            w.frame();
+        }
+    };
+    carry(60);
+    ASSERT_TRUE(piece.IsHeld());
+    ASSERT_EQ(piece._cursorInteractions->HoveringGrabberCount(), 2u);
+    const long before = tess::allocationCount();
+    carry(120);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
+    EXPECT_TRUE(piece.IsHeld());
+    EXPECT_EQ(piece._cursorInteractions->HoveringGrabberCount(), 2u);
 }
 
 }  // namespace

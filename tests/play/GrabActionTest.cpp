@@ -30,11 +30,15 @@ struct Grabber : Tessorin::IGrabber {
     void ForceRelease() override { ++released; }
 };
 
-struct Hands : PlayWorld {
+// Outlives the world: a piece still held when the world ends is let go on its way out.
+struct Events {
+    std::vector<std::string> events;
+};
+
+struct Hands : Events, PlayWorld {
     State& state = world.services().get<State>();  // State::instance()
     Hold* hold;
     Tessorin::InteractionData left, right;
-    std::vector<std::string> events;
     Hands() {
         hold = &world.createObject("Piece").addComponent<Hold>();
         hold->OnGrab.subscribe([this](const Tessorin::InteractionData& d) { events.push_back(d.hand == Hand::left ? "grab left" : "grab right"); });
@@ -70,6 +74,18 @@ TEST(GrabAction, ASecondHandTakesThePieceOverWithoutARelease) {
     EXPECT_FALSE(h.hold->IsGrabbed());
     EXPECT_FALSE(h.right.controller->IsGrabbingPiece());
     EXPECT_EQ(h.events, (std::vector<std::string>{"grab left", "grab right", "release right"}));
+}
+
+TEST(GrabAction, TheHoldingGrabberClickingAgainIsNoHandOver) {
+    Hands h;
+    h.hold->Grab(h.left);
+    h.hold->Grab(h.left);
+    auto* grabber = static_cast<Grabber*>(h.left.grabber.get());
+    EXPECT_EQ(grabber->handedOver, 0);
+    EXPECT_TRUE(h.hold->IsGrabbed());
+    EXPECT_TRUE(h.left.controller->IsGrabbingPiece());
+    h.hold->Grab(h.right);
+    EXPECT_EQ(grabber->handedOver, 1);
 }
 
 TEST(GrabAction, NoReleaseWithoutFocusAndTheHeldPieceGoesWhenFocusReturns) {

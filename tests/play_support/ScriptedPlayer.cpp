@@ -50,6 +50,7 @@ constexpr int kMaxFramesPerMove = 72 * 30;
 constexpr float kPlacedDistance = 5e-4f;
 constexpr float kPlacedDegrees = 0.5f;
 constexpr int kApproaches = 4;
+constexpr int kReleaseFrames = 10;
 
 }  // namespace
 
@@ -157,11 +158,15 @@ bool ScriptedPlayer::Take(PieceView& view) {
     MoveAnchorTowards({onto - grabOffset, anchor.rotation});
 
     Press(true);
-    if (Tessorin::InteractionListener* listener = ListenerOf(view)) {
-        listener->ClickDown(Data());
-    } else {
-        view.HandlePickup(Data());
-        _held = &view;
+    // The hand's grabber clicks the piece it touches; a piece no grabber reaches gets the
+    // click it would have sent.
+    if (!view.IsHeld()) {
+        if (Tessorin::InteractionListener* listener = ListenerOf(view)) {
+            listener->ClickDown(Data());
+        } else {
+            view.HandlePickup(Data());
+            _held = &view;
+        }
     }
     Frame();
     return true;
@@ -181,9 +186,12 @@ void ScriptedPlayer::CarryTo(PieceView& view, const Pose& target) {
 
 void ScriptedPlayer::LetGo(PieceView& view) {
     Press(false);
+    // A pinch ends once the fingers have stayed open for a few frames.
+    for (int i = 0; i < kReleaseFrames && view.IsHeld(); ++i) Frame();
+    const bool byHand = _held == &view;
     _held = nullptr;
-    if (Tessorin::InteractionListener* listener = ListenerOf(view)) listener->ClickUp(Data());
-    else view.HandleRelease(Data());
+    if (byHand) view.HandleRelease(Data());
+    else if (Tessorin::InteractionListener* listener = ListenerOf(view); listener && view.IsHeld()) listener->ClickUp(Data());
     Frame();
 }
 

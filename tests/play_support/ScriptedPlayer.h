@@ -4,9 +4,9 @@
 // placement runs through the piece's real release path. Solved poses come from the
 // puzzle document (each piece's local pose) and the grid's world transform.
 //
-// The grab and the release are the clicks a grabber would send: through the piece's grab
-// action when it has one, else straight to its piece view; the held piece hangs from the
-// hand's grab body, so moving the headset's controller carries it.
+// The hand's grabber grabs and lets go; a piece that no grabber reaches gets the clicks a
+// grabber would send (through its grab action when it has one, else straight to its piece
+// view). The held piece hangs from the hand's grab body, so moving the hand carries it.
 #pragma once
 
 #include <functional>
