@@ -82,8 +82,11 @@
 #include "play/PieceSegment.h"
 #include "play/PieceView.h"
 #include "play/PuzzleLoader.h"
+#include "play/PuzzleDetection.h"
+#include "play/PuzzleGrabInput.h"
 #include "play/PuzzleMovement.h"
 #include "play/PuzzlePosition.h"
+#include "play/PuzzleSnapService.h"
 #include "editor/PuzzleSaver.h"
 #include "ui/CameraFader.h"
 #include "ui/KeyboardController.h"
@@ -321,6 +324,21 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     puzzlePosition.gridCells = scene.grid->gridCellsParent;
     puzzlePosition._circlePosDistributor = &slots;
 
+    // Taking hold of the whole puzzle and letting it snap back onto the puzzle centre.
+    PuzzleDetectionBoundingSphere& detection = Add<PuzzleDetectionBoundingSphere>(world, "PuzzleDetection");
+    detection._left = rig.left;
+    detection._right = rig.right;
+    detection._uiLayers = world.layers().mask({"UI"});
+    detection._gridCenter = &puzzleCenter.transform();
+    detection._puzzlePosition = &puzzlePosition;
+    PuzzleGrabInput& grabInput = Add<PuzzleGrabInput>(world, "PuzzleGrabInput");
+    grabInput._puzzleDetection = &detection;
+    PuzzleSnapService& snap = Add<PuzzleSnapService>(world, "PuzzleSnapService");
+    snap._puzzlePosition = &puzzlePosition;
+    snap._puzzleGrabInput = &grabInput;
+    snap._grid = &gridObject.transform();
+    snap._puzzleCenter = &puzzleCenter.transform();
+
     // The editor's writer, set up with the other State behaviours in the second wave.
     scene.puzzleSaver = &Add<PuzzleSaver>(world, "PuzzleSaver");
     scene.puzzleSaver->_grid = scene.grid;
@@ -387,6 +405,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._menuService = &Add<MenuService>(world, "MenuService");
     s._menuGroup = &Add<Tessorin::PageGroup>(world, "MenuGroup");
     s._calibration = &Add<Calibration>(world, "Calibration");
+    s._calibration->_snappableSurfaceLayer = world.layers().mask({"Floor"});
     s._recalibrationService = &Add<RecalibrationService>(world, "RecalibrationService");
     s._puzzleSongService = &Add<PuzzleSongService>(world, "PuzzleSongService");
     s._creditSong = &Add<CreditSong>(world, "CreditSong");
@@ -402,6 +421,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._undoService = &Add<Tessorin::UndoService>(world, "UndoService");
     s._sceneService = &Add<SceneService>(world, "SceneService");
     s._uiAngleService = &Add<UiAngleService>(world, "UiAngle");
+    s._uiAngleService->_floor = world.layers().mask({"Floor"});
     s._sessionService = &Add<Tessorin::SessionService>(world, "SessionService");
     s._spatialAnchorService = &Add<SpatialAnchorService>(world, "SpatialAnchors");
     s._spawnTitleStep = &Add<SpawnTitleStep>(world, "SpawnTitleStep");
