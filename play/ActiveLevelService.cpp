@@ -98,6 +98,7 @@ void ActiveLevelService::RegisterActions(const ControllerAction& action) {
 }
 
 void ActiveLevelService::LoadLevel(std::shared_ptr<Tessorin::Level> level) {
+    if (!level) return;
     LoadOptions options;
     options.spawnSolved = level->progress() == Progress::Completed && _state.settings.solvedSpawn.Get();
     options.timeBeforeSpawn = OpenedDelay;
@@ -105,6 +106,7 @@ void ActiveLevelService::LoadLevel(std::shared_ptr<Tessorin::Level> level) {
 }
 
 void ActiveLevelService::LoadLevel(std::shared_ptr<Tessorin::Level> level, LoadOptions options) {
+    if (!level) return;
     SetActiveStageSet(*level);
     SessionStats::I().ResetSolveStats();
     _routines.Start(_LoadLevel(std::move(level), std::move(options)));

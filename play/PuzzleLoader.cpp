@@ -71,12 +71,13 @@ engine::Routine PuzzleLoader::_SpawnPuzzle(std::shared_ptr<Tessorin::Level> leve
 }
 
 engine::Routine PuzzleLoader::SpawnGrid(const Tessorin::Level& level, const LoadOptions& options) {
-    Grid* grid = _grid.get();
     const int count = level.cells.Count();
-    if (!grid || count == 0) co_return;
+    if (!_grid || count == 0) co_return;
     const bool instant = options.gridSpawnDuration <= kInstant;
     const float interval = options.gridSpawnDuration / static_cast<float>(count);
     for (const auto& cell : level.cells) {
+        Grid* grid = _grid.get();
+        if (!grid) co_return;
         GridCell* added = grid->AddCellAtLocalPos(*cell, options.spawnSolved);
         if (options.playSpawnAudio)
             if (ISoundEffects* sounds = ISoundEffects::Current())
