@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "devtools/puzzlegen/AlikePairs.h"
 #include "devtools/puzzlegen/ChordMaker.h"
 #include "devtools/puzzlegen/PieceColours.h"
 #include "devtools/puzzlegen/Random.h"
@@ -141,16 +142,30 @@ bool ContentBuilder::buildPuzzle(const Json& entry, const Json& rules, BuiltPuzz
             const double reach = target + std::abs(out.measure.difficulty() - target);
             return std::min(budget, static_cast<std::uint64_t>(std::ceil(std::exp2(reach))));
         };
+        // An expert or master level takes part of its difficulty from its pieces: it has at
+        // least one pair of alike pieces.
+        auto needsPair = [&](double d) {
+            if (entry.contains("difficulty")) return false;
+            const std::string stated = statedDifficulty(defaults.at("stated"), d);
+            return stated == "expert" || stated == "master";
+        };
         for (int n = base.pieces; n <= base.pieces + rules.value("piecesSpread", 0) && !close(); ++n) {
             const CutRules r = rulesFor(n);
             auto cuts = PieceCutter::candidates(shape, r, seedFromText(seed, std::to_string(n)), rules.value("choices", 4));
             bool inReach = cuts.empty();
             for (CutResult& c : cuts) {
+                // The alike pairs the rules ask for, as far as the cut allows.
+                if (r.alikePairs > 0) AlikePairs::make(c.pieces, r, r.alikePairs);
                 bottomFirst(c.pieces);
-                const std::uint64_t limit = budgetNow();
-                PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces, limit);
+                PuzzleMeasure m = DifficultyMeasure::measure(shape, c.pieces, budgetNow());
                 if (!m.complete) continue;
                 inReach = true;
+                if (needsPair(m.difficulty()) && alikePairCount(c.pieces) == 0) {
+                    if (!AlikePairs::make(c.pieces, r, 1)) continue;
+                    bottomFirst(c.pieces);
+                    m = DifficultyMeasure::measure(shape, c.pieces, budgetNow());
+                    if (!m.complete) continue;
+                }
                 if (!found || std::abs(m.difficulty() - target) < std::abs(out.measure.difficulty() - target)) {
                     out.measure = std::move(m);
                     out.cut = std::move(c);

@@ -35,7 +35,9 @@ public:
     static std::vector<CutResult> candidates(const VoxelList& shape, const CutRules& rules, std::uint64_t seed,
                                              std::size_t count);
 
+    // How well pieces meet the rules, lower is better; `problem` names a rule not met.
+    static double score(const std::vector<VoxelList>& pieces, const CutRules& rules, std::string& problem);
+
 private:
     static CutResult attempt(const VoxelList& shape, const CutRules& rules, std::uint64_t seed);
-    static double score(const std::vector<VoxelList>& pieces, const CutRules& rules, std::string& problem);
 };

@@ -290,6 +290,35 @@ TEST(Catalogue, ChordsClimbWithoutAJumpBetweenC2AndC7) {
     }
 }
 
+// The share of the cubes' faces that touch another cube of the target: 0 for loose cubes,
+// near 1 for a large block.
+double compactness(const VoxelList& target) {
+    return 1.0 - static_cast<double>(openFaceCount(target)) / (6.0 * static_cast<double>(target.size()));
+}
+
+TEST(Catalogue, ExpertAndMasterLevelsHaveAnAlikePairAndCompactTargets) {
+    ASSERT_TRUE(built().ok) << built().report.str();
+    const Json sets = sourceJson("devtools/puzzlegen/catalogue.json").at("sets");
+    double hardSum = 0, easySum = 0;
+    int hard = 0, easy = 0;
+    for (std::size_t si = 0; si < sets.size(); ++si)
+        for (std::size_t ti = 0; ti < sets[si].at("stages").size(); ++ti)
+            for (const BuiltPuzzle* p : stageLevels(si, ti)) {
+                const int rank = statedRank(p->document.difficulty);
+                if (rank <= statedRank("normal")) {
+                    easySum += compactness(p->document.grid);
+                    ++easy;
+                }
+                if (rank < statedRank("expert")) continue;
+                hardSum += compactness(p->document.grid);
+                ++hard;
+                EXPECT_GE(alikePairCount(p->cut.pieces), 1) << p->file << " has no identical or mirror-image pair";
+            }
+    ASSERT_GT(hard, 0);
+    ASSERT_GT(easy, 0);
+    EXPECT_GE(hardSum / hard, easySum / easy + 0.05) << "expert and master targets are no more compact than easy ones";
+}
+
 TEST(PieceColours, LabDistanceAndTouchingPieces) {
     EXPECT_NEAR(PieceColours::distance("FFFFFF", "000000"), 100.0, 0.01);
     EXPECT_NEAR(PieceColours::distance("FF0000", "FF0000"), 0.0, 1e-9);
