@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PersistentData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,7 @@ bool IsBelow(const engine::Transform* t, const engine::Transform* ancestor) {
 }  // namespace
 
 TEST(PlayerRig, StartUpSetsUpTheRigBothControllersAndBothHands) {
+    engine::TempPersistentData data;  // never the player's own data folder
     platform::SimulatedPlatform sim;
     sim->useHands();
     engine::log::Capture quiet;
@@ -75,6 +77,7 @@ TEST(PlayerRig, StartUpSetsUpTheRigBothControllersAndBothHands) {
 }
 
 TEST(PlayerRig, ThePincerArrowsShowOnlyWhileTrackedHandsAreNotInUse) {
+    engine::TempPersistentData data;  // never the player's own data folder
     platform::SimulatedPlatform sim;
     engine::log::Capture quiet;
     StartupWorld game;
@@ -93,6 +96,7 @@ TEST(PlayerRig, ThePincerArrowsShowOnlyWhileTrackedHandsAreNotInUse) {
 }
 
 TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
+    engine::TempPersistentData data;  // never the player's own data folder
     {
         platform::SimulatedPlatform sim;
         engine::log::Capture quiet;
@@ -120,6 +124,7 @@ TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
 }
 
 TEST(PlayerRig, TheVisibleHandsShowWithTrackedHandsAndFollowTheirBones) {
+    engine::TempPersistentData data;  // never the player's own data folder
     platform::SimulatedPlatform sim;
     sim->useHands();
     sim->setHandPose(Side::Right, {{0.2f, 1.2f, 0.4f}, engine::Quaternion(1, 0, 0, 0)});
