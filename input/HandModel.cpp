@@ -124,8 +124,8 @@ std::shared_ptr<engine::Mesh> HandModel::Mesh(Hand hand) {
     return mesh;
 }
 
-HandModel::Parts HandModel::Build(engine::SceneObject& parent, Hand hand) {
-    Parts parts;
+HandModel::Built HandModel::Build(engine::SceneObject& parent, Hand hand) {
+    Built parts;
     parts.root = &parent.createChild("HandModel");
     std::array<engine::Transform*, kBones> bones{};
     const platform::HandSkeleton rest(SideOf(hand));

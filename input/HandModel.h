@@ -16,14 +16,14 @@
 
 class HandModel {
 public:
-    struct Parts {
+    struct Built {
         engine::SceneObject* root = nullptr;  // "HandModel": place the poser here
         engine::SkinnedMeshRenderer* renderer = nullptr;
         std::vector<HandBone> bones;  // every model bone with its id, wrist first
     };
 
     // Makes the model as a child of `parent`, drawn with the "Hand" shader.
-    static Parts Build(engine::SceneObject& parent, Hand hand);
+    static Built Build(engine::SceneObject& parent, Hand hand);
     // The capsule mesh in the model's rest space, its bone order that of BoneId (the wrist
     // is bone 0, Hand_Thumb0 bone 1 and so on), with a bind pose per bone.
     static std::shared_ptr<engine::Mesh> Mesh(Hand hand);

@@ -143,7 +143,7 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     controller.fingerTips = &tips;
 
     // The visible hand, posed from the tracked bones and shown while hands are tracked.
-    HandModel::Parts model = HandModel::Build(root, hand);
+    HandModel::Built model = HandModel::Build(root, hand);
     HandPoser& poser = model.root->addComponent<HandPoser>();
     poser.hand = hand;
     poser._controller = &controller;

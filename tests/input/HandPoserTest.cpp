@@ -35,7 +35,7 @@ struct PosedHands {
     State& state = w.world.services().get<State>();
     struct One {
         Tessorin::Controller* controller;
-        HandModel::Parts model;
+        HandModel::Built model;
         HandPoser* poser;
     };
     One hands[2];
@@ -69,7 +69,7 @@ struct PosedHands {
 TEST(HandModel, MirrorsTheTrackedSkeletonAndIsMadeOfClosedCapsules) {
     InputWorld w;
     for (Hand hand : {Hand::left, Hand::right}) {
-        HandModel::Parts parts = HandModel::Build(w.world.createObject("Hand"), hand);
+        HandModel::Built parts = HandModel::Build(w.world.createObject("Hand"), hand);
         ASSERT_EQ(parts.bones.size(), 23u);
         for (const HandBone& b : parts.bones) {
             engine::Transform* t = b.bone.Transform.get();
