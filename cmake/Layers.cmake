@@ -25,6 +25,7 @@ set(TESS_LAYERS
   editor
   online
   devtools
+  devtools/common
   "devtools/puzzlegen,devtools/soundgen,devtools/hapticgen"
   flows
   scene

@@ -1,43 +1,25 @@
 // The packaged haptics records are what the generator makes: regenerating them changes no
 // byte, and each reads as a record of short vibrations within the controllers' range.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "devtools/hapticgen/HapticGenerator.h"
 #include "engine/io/Resources.h"
 #include "input/HapticClips.h"
+#include "tests/support/GeneratedFiles.h"
 
 namespace {
 
 const std::filesystem::path kPackaged = std::filesystem::path(TESS_SOURCE_DIR) / "resources";
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(HapticRecords, RegeneratingThemChangesNoByte) {
-    const auto scratch = std::filesystem::temp_directory_path() / ("tess_hapticgen_" + std::to_string(::getpid()));
+    const tess::ScratchFolder scratch("tess_hapticgen");
     std::string error;
-    ASSERT_TRUE(hapticgen::writeAll(scratch, error)) << error;
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch / "Haptics")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const auto packaged = kPackaged / "Haptics" / entry.path().filename();
-        ASSERT_TRUE(std::filesystem::exists(packaged)) << "run hapticgen from the repository root";
-        EXPECT_TRUE(readFile(entry.path()) == readFile(packaged)) << "run hapticgen from the repository root";
-        ++files;
-    }
-    EXPECT_EQ(files, 3);
-    std::filesystem::remove_all(scratch);
+    ASSERT_TRUE(hapticgen::writeAll(scratch.path(), error)) << error;
+    EXPECT_EQ(tess::expectSameFiles(scratch.path(), kPackaged, "run hapticgen from the repository root"), 3);
 }
 
 TEST(HapticRecords, EachRecordReadsAsShortVibrationsWithinRange) {

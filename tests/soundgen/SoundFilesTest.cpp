@@ -1,49 +1,32 @@
 // The packaged sound effects are what the generator makes: regenerating them changes no
 // byte, and every clip of the table decodes as a short, unclipped sound that ends in silence.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "devtools/soundgen/SoundGenerator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
+#include "tests/support/GeneratedFiles.h"
 
 namespace {
 
 const std::filesystem::path kPackaged = std::filesystem::path(TESS_SOURCE_DIR) / "resources";
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(SoundFiles, RegeneratingTheEffectsChangesNoByte) {
-    const auto scratch = std::filesystem::temp_directory_path() / ("tess_soundgen_" + std::to_string(::getpid()));
+    const tess::ScratchFolder scratch("tess_soundgen");
     std::string error;
-    ASSERT_TRUE(soundgen::writeAll(scratch, error)) << error;
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch / "Sounds")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const auto packaged = kPackaged / "Sounds" / entry.path().filename();
-        ASSERT_TRUE(std::filesystem::exists(packaged)) << "run soundgen from the repository root";
-        EXPECT_TRUE(readFile(entry.path()) == readFile(packaged)) << "run soundgen from the repository root";
-        ++files;
-    }
-    EXPECT_EQ(files, 10);  // nine clips and the table
-    std::filesystem::remove_all(scratch);
+    ASSERT_TRUE(soundgen::writeAll(scratch.path(), error)) << error;
+    // nine clips and the table
+    EXPECT_EQ(tess::expectSameFiles(scratch.path(), kPackaged, "run soundgen from the repository root"), 10);
 }
 
 TEST(SoundFiles, EveryClipOfTheTableIsShortUnclippedAndEndsInSilence) {
     engine::Resources::setRoots({kPackaged});
-    const engine::Json table = engine::Json::parse(readFile(kPackaged / "Sounds" / "SoundEffects.json"));
+    const engine::Json table = engine::Json::parse(tess::readFile(kPackaged / "Sounds" / "SoundEffects.json"));
     ASSERT_EQ(table["clips"].size(), 9u);
     for (const auto& entry : table["clips"]) {
         SCOPED_TRACE(entry.dump());

@@ -19,6 +19,7 @@
 #include "devtools/puzzlegen/PieceCutter.h"
 #include "devtools/puzzlegen/ShapeBuilder.h"
 #include "devtools/puzzlegen/DifficultyMeasure.h"
+#include "tests/support/GeneratedFiles.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ using Json = nlohmann::ordered_json;
 // A folder of this process's own, so runs from several checkouts at once do not meet.
 std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 VoxelList shapeOf(const char* json) {
@@ -181,18 +175,9 @@ TEST(Catalogue, RegeneratingGivesTheCommittedContent) {
     const std::filesystem::path source = TESS_SOURCE_DIR;
     ASSERT_TRUE(built().ok) << built().report.str();
     std::ostringstream report;
-    const std::filesystem::path out = scratch("tessorin_content_regen");
-    std::filesystem::remove_all(out);
-    ASSERT_TRUE(built().builder.write(out, report)) << report.str();
-    int compared = 0;
-    for (const auto& f : std::filesystem::recursive_directory_iterator(out)) {
-        if (!f.is_regular_file()) continue;
-        const auto rel = std::filesystem::relative(f.path(), out);
-        EXPECT_EQ(readFile(f.path()), readFile(source / "resources" / rel)) << rel << " differs: run puzzlegen";
-        ++compared;
-    }
-    EXPECT_GE(compared, 121 + 4 + 4 + 1);
-    std::filesystem::remove_all(out);
+    const tess::ScratchFolder out("tessorin_content_regen");
+    ASSERT_TRUE(built().builder.write(out.path(), report)) << report.str();
+    EXPECT_GE(tess::expectSameFiles(out.path(), source / "resources", "run puzzlegen"), 121 + 4 + 4 + 1);
     // The per-stage table, for whoever reads the test's output.
     std::cout << built().builder.generationReport();
 }
