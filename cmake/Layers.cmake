@@ -27,6 +27,7 @@ set(TESS_LAYERS
   devtools
   devtools/common
   "devtools/puzzlegen,devtools/soundgen,devtools/hapticgen"
+  devtools/puzzlepictures
   flows
   scene
   app)
@@ -54,6 +55,7 @@ set(TESS_TEST_LAYERS
   tests/ui=ui
   tests/online=online
   tests/content=devtools/puzzlegen
+  tests/puzzlepictures=devtools/puzzlepictures
   tests/soundgen=devtools/soundgen
   tests/hapticgen=devtools/hapticgen
   tests/audio=audio

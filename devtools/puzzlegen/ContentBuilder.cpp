@@ -16,6 +16,7 @@
 #include "devtools/puzzlegen/ChordMaker.h"
 #include "devtools/puzzlegen/PieceColours.h"
 #include "devtools/puzzlegen/Random.h"
+#include "devtools/puzzlegen/ReportPictures.h"
 #include "devtools/puzzlegen/ShapeBuilder.h"
 
 namespace {
@@ -291,6 +292,12 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     for (const auto& entry : _catalogue.at("builtins"))
         add(entry, merged(baseRules, entry.value("rules", Json::object())), entry.value("key", std::string("C")),
             sets.size(), 0);
+    if (only.empty())
+        for (const std::string& file : ReportPictures::listed(_catalogue))
+            if (!files.count(file)) {
+                report << "pictures: " << file << " is no puzzle of the catalogue\n";
+                ok = false;
+            }
 
     // Puzzles do not depend on each other, so they are cut and measured side by side; the
     // results keep the catalogue's order, so the output is the same with any thread count.
@@ -397,6 +404,19 @@ std::string ContentBuilder::generationReport() const {
     int number = 0;
     for (const std::string& file : playOrder(sets.size(), 0))
         if (const BuiltPuzzle* p = find(file)) row(++number, *p);
+    const std::vector<std::string> pictured = ReportPictures::listed(_catalogue);
+    if (pictured.empty()) return t.str();
+    t << "\n## Pictures\n\nThe shapes redrawn to read as their names and the new ones, solved; drawn by `puzzlepictures`.\n\n"
+         "| puzzle | front | three-quarter |\n|---|---|---|\n";
+    for (const std::string& file : pictured) {
+        const BuiltPuzzle* p = find(file);
+        if (!p) continue;
+        t << "| " << p->document.name;
+        for (ReportPictures::View view : ReportPictures::kViews)
+            t << " | ![" << p->document.name << ", " << ReportPictures::name(view) << "](" << ReportPictures::path(file, view)
+              << ")";
+        t << " |\n";
+    }
     return t.str();
 }
 

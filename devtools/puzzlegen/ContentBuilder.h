@@ -47,7 +47,8 @@ public:
     // The built-ins are the stage 0 of the set past the last.
     const std::vector<std::string>& playOrder(std::size_t set, std::size_t stage) const { return _order.at(set).at(stage); }
     // The generation report (resources/GenerationReport.md): per stage, each level's size,
-    // pieces, largest piece, placements, solutions, search nodes, D and stated difficulty.
+    // pieces, largest piece, placements, solutions, search nodes, D and stated difficulty;
+    // then the pictures of the puzzles the catalogue lists under "pictures".
     std::string generationReport() const;
 
     // A stable 16-character id of capitals and digits for a resource name.

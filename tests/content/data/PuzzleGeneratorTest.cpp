@@ -349,6 +349,18 @@ TEST(Catalogue, TouchingPiecesDifferInColourAndNoPuzzleIsOneColour) {
     }
 }
 
+TEST(Catalogue, PicturesOfAPuzzleTheCatalogueDoesNotHaveFailTheBuildAndNameIt) {
+    Json catalogue = sourceJson("devtools/puzzlegen/catalogue.json");
+    catalogue["sets"] = Json::array();
+    catalogue["builtins"] = Json::array({catalogue["builtins"][0]});
+    catalogue["pictures"] = Json::array({catalogue["builtins"][0]["file"], "v9_no_such_puzzle"});
+    ContentBuilder builder(catalogue, materialColours());
+    std::ostringstream report;
+    EXPECT_FALSE(builder.build("", report));
+    EXPECT_NE(report.str().find("v9_no_such_puzzle"), std::string::npos) << report.str();
+    EXPECT_EQ(report.str().find("FAILED"), std::string::npos) << report.str();
+}
+
 TEST(Catalogue, WritingWhereNoFolderCanBeMadeFailsAndNamesThePlace) {
     ContentBuilder builder = catalogueBuilder();
     std::ostringstream report;
