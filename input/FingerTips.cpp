@@ -14,6 +14,8 @@
 #include "input/ButtonShaderHelper.h"
 #include "input/HandTracking.h"
 #include "input/HoverHelper.h"
+#include "input/IHandPullForce.h"
+#include "input/IHandStateView.h"
 #include "input/Player.h"
 #include "interaction/IGrabber.h"
 
@@ -69,6 +71,11 @@ void FingerTips::onStarted() {
     if (SceneFinder* finder = SceneFinder::I())
         if (Player* player = finder->player().get())
             if (Hands* hands = player->hands.get()) _controller = hands->GetHand(hand).controller;
+    if (Tessorin::IHandStateView* view = _handStateView.get()) {
+        State* s = state();
+        view->Setup(_buttonPusher.get(), s ? &s->colorThemeModel : nullptr, s);
+    }
+    if (Tessorin::IHandPullForce* pull = _pullForce.get()) pull->Setup(_buttonPusher.get());
 }
 
 void FingerTips::PlaceInteractionPoint() {

@@ -25,6 +25,8 @@ namespace Tessorin {
 class ButtonPusher;
 class Controller;
 class IGrabber;
+class IHandPullForce;
+class IHandStateView;
 }  // namespace Tessorin
 
 class HoverHelper;
@@ -44,6 +46,8 @@ public:
     engine::Ref<engine::Transform> _interactionPoint, _indexRoot;
     RotationMethod _rotationType = RotationMethod::WristRotation;
     PositionMethod _positionMethod = PositionMethod::RollingAverage;
+    engine::Ref<Tessorin::IHandStateView> _handStateView;
+    engine::Ref<Tessorin::IHandPullForce> _pullForce;
 
     Tessorin::ButtonPusher* buttonPusher() const { return _buttonPusher.get(); }
     Tessorin::IGrabber* fingerGrabber() const { return _fingerGrabber.get(); }

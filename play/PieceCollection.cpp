@@ -121,9 +121,14 @@ std::vector<PieceView*> PieceCollection::GetAllPieces() const {
 
 std::vector<PieceView*> PieceCollection::GetLoosePieces() const {
     std::vector<PieceView*> out;
+    GetLoosePieces(out);
+    return out;
+}
+
+void PieceCollection::GetLoosePieces(std::vector<PieceView*>& out) const {
+    out.clear();
     for (auto [id, view] : pieces)
         if (!view->onGrid() && !view->segments.empty()) out.push_back(view);
-    return out;
 }
 
 std::vector<PieceView*> PieceCollection::GetPlacedPieces() const {

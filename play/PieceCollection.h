@@ -56,6 +56,8 @@ public:
     int PiecesWithColor(const engine::Color& color) const;
     std::vector<PieceView*> GetAllPieces() const;
     std::vector<PieceView*> GetLoosePieces() const;
+    // The same into the caller's list (cleared first), so a per-frame caller allocates nothing.
+    void GetLoosePieces(std::vector<PieceView*>& out) const;
     std::vector<PieceView*> GetPlacedPieces() const;
     int Count() const { return static_cast<int>(pieces.size()); }
     int SegmentCount() const;

@@ -77,6 +77,7 @@
 #include "play/GridDrawer.h"
 #include "play/CirclePosDistributor.h"
 #include "play/PieceCollection.h"
+#include "play/PieceVacuum.h"
 #include "play/PieceEdgeDrawer.h"
 #include "play/PiecePositionService.h"
 #include "play/PieceSegment.h"
@@ -416,6 +417,8 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._colorThemeService = &Add<ColorThemeService>(world, "ColorThemeService");
     s._handTrackingDisclaimerService = &Add<HandTrackingDisclaimerService>(world, "HtDisclaimer");
     s._handOverlapService = &Add<HandOverlapService>(world, "HandOverlap");
+    s._handOverlapService->_leftHand = rig.leftHandRenderer;
+    s._handOverlapService->_rightHand = rig.rightHandRenderer;
     s._editorService = &Add<EditorService>(world, "EditorService");
     s._passthroughService = &Add<PassthroughService>(world, "Passthrough");
     s._undoService = &Add<Tessorin::UndoService>(world, "UndoService");
@@ -433,6 +436,9 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._pieceCollection->_worldPiecesParent = &piecesInSpace.transform();
     s._pieceCollection->_gridPiecesParent = &gridPieces.transform();
     s._puzzleLoader->_pieceCollection = s._pieceCollection;
+    finder._pieceCollection = s._pieceCollection;
+    for (HandFunctions* hand : {&player.hands->left, &player.hands->right})
+        if (auto* vacuum = dynamic_cast<Tessorin::PieceVacuum*>(hand->pieceVacuum.get())) vacuum->pieceCollection = s._pieceCollection;
     // Set up in the second wave with the other State behaviours.
     Add<PieceNotePlayer>(world, "PieceNotePlayer").pieceCollection = s._pieceCollection;
     s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");

@@ -32,8 +32,13 @@
 #include "input/Player.h"
 #include "input/SdkSetup.h"
 #include "platform/backend/HandSkeleton.h"
+#include "play/CirclePosDistributor.h"
 #include "play/FingerGrabber.h"
+#include "play/HandPullForce.h"
+#include "play/HandStateView.h"
 #include "play/InputGrabber.h"
+#include "play/PieceRotation.h"
+#include "play/PieceVacuum.h"
 
 namespace {
 
@@ -90,6 +95,7 @@ HoverHelper& FingertipDetector(engine::Transform& bone, const char* name, std::u
 struct HandParts {
     Controller* controller;
     engine::Transform* interactionPoint;
+    engine::Renderer* handRenderer;
 };
 
 HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton, HandFunctions& functions) {
@@ -141,6 +147,26 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     tips._interactionPoint = &interactionPoint.transform();
     controller.interactionPointHt = &interactionPoint.transform();
     controller.fingerTips = &tips;
+    // The open-palm pull, set up with the other State behaviours; the fingertips hand it
+    // their button pusher.
+    Tessorin::HandPullForce& pull = tips.object().createChild(side + "HandPull").addComponent<Tessorin::HandPullForce>();
+    pull.hand = hand;
+    pull._fingerGrabber = &fingerGrabber;
+    tips._pullForce = &pull;
+
+    // The stick spins what the controller holds by turning the body it is attached to; the
+    // gather draws loose pieces onto a ring round the controller. The rig's set-up sets up
+    // the one and enables the other.
+    Tessorin::PieceRotation& rotation = attach.addComponent<Tessorin::PieceRotation>();
+    rotation._controller = &controller;
+    functions.pieceRotation = &rotation;
+    engine::SceneObject& gatherRing = point.createChild("GatherRing");
+    gatherRing.transform().setLocalPosition({0, 0, 0.1f});
+    Tessorin::PieceVacuum& vacuum = controllerObject.addComponent<Tessorin::PieceVacuum>();
+    vacuum.controller = &controller;
+    vacuum.distributor = &gatherRing.addComponent<CirclePosDistributor>();
+    vacuum.setEnabled(false);
+    functions.pieceVacuum = &vacuum;
 
     // The visible hand, posed from the tracked bones and shown while hands are tracked.
     HandModel::Built model = HandModel::Build(root, hand);
@@ -152,12 +178,21 @@ HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton
     visibility.hand = hand;
     visibility.visibleWithHands = true;
     visibility._controller = &controller;
+    // Its colours follow what the hand does; the fingertips set it up.
+    HandStateView& stateView = model.root->addComponent<HandStateView>();
+    stateView._hand = hand;
+    stateView._renderer = model.renderer;
+    stateView._fingerGrabber = &fingerGrabber;
+    stateView._controller = &controller;
+    stateView._fingerTips = &tips;
+    stateView._handPullForce = &pull;
+    tips._handStateView = &stateView;
     model.root->setActive(false);
 
     functions.handRoot = &root.transform();
     functions.hand = hand;
     functions.controller = &controller;
-    return {&controller, &interactionPoint.transform()};
+    return {&controller, &interactionPoint.transform(), model.renderer};
 }
 
 }  // namespace
@@ -211,6 +246,8 @@ PlayerRig PlayerRig::Build(engine::World& world) {
     rig.right = right.controller;
     rig.leftInteractionPoint = left.interactionPoint;
     rig.rightInteractionPoint = right.interactionPoint;
+    rig.leftHandRenderer = left.handRenderer;
+    rig.rightHandRenderer = right.handRenderer;
     world.createObject("ButtonPusherSwitcher").addComponent<ButtonPusherSwitcher>();
 
     // Input: one source per runtime, each enabled only once chosen.

@@ -7,6 +7,7 @@
 namespace engine {
 class World;
 class Transform;
+class Renderer;
 }  // namespace engine
 class Player;
 class ControllerSetup;
@@ -27,6 +28,8 @@ struct PlayerRig {
     Tessorin::Controller* right = nullptr;
     engine::Transform* leftInteractionPoint = nullptr;
     engine::Transform* rightInteractionPoint = nullptr;
+    engine::Renderer* leftHandRenderer = nullptr;  // the visible hands' meshes
+    engine::Renderer* rightHandRenderer = nullptr;
 
     // Builds it all (storing its templates) with the rig's root named "Player".
     static PlayerRig Build(engine::World& world);
