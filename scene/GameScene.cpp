@@ -260,7 +260,11 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     engine::SceneObject& puzzleArea = world.createObject("PuzzleArea");
     puzzleArea.transform().setPosition({0, 1.1f, 0.4f});
     engine::SceneObject& puzzleCenter = puzzleArea.createChild("PuzzleCenter");
-    engine::SceneObject& gridObject = puzzleCenter.createChild("Grid");
+    // The hands and the play-area moves carry the anchor, and with it the grid, away from
+    // the puzzle centre; it starts on it.
+    engine::SceneObject& puzzleAnchor = world.createObject("PuzzleAnchor");
+    puzzleAnchor.transform().setPosition(puzzleCenter.transform().position());
+    engine::SceneObject& gridObject = puzzleAnchor.createChild("Grid");
     scene.grid = &gridObject.addComponent<Grid>();
     scene.grid->gridCellsParent = &gridObject.createChild("GridCells").transform();
     engine::SceneObject& gridPieces = gridObject.createChild("GridPieces");
@@ -330,7 +334,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     detection._left = rig.left;
     detection._right = rig.right;
     detection._uiLayers = world.layers().mask({"UI"});
-    detection._gridCenter = &puzzleCenter.transform();
+    detection._gridCenter = &gridObject.transform();
     detection._puzzlePosition = &puzzlePosition;
     PuzzleGrabInput& grabInput = Add<PuzzleGrabInput>(world, "PuzzleGrabInput");
     grabInput._puzzleDetection = &detection;
@@ -396,6 +400,10 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._levelViewVrui = &Add<LevelViewVrui>(world, "LevelViewVrui");
     s._levelViewVruiVol2 = &Add<LevelViewVrui>(world, "LevelViewVruiVol2");
     s._puzzleMovement = &Add<PuzzleMovement>(world, "PuzzleMovement");
+    s._puzzleMovement->left = rig.left;
+    s._puzzleMovement->right = rig.right;
+    s._puzzleMovement->puzzleAnchor = &puzzleAnchor.transform();
+    s._puzzleMovement->puzzleGrabInput = &grabInput;
     s._inputManager = rig.inputManager;
     s._puzzleLoader = &Add<PuzzleLoader>(world, "PuzzleLoader");
     s._puzzleLoader->_puzzlePosition = &puzzlePosition;
