@@ -256,6 +256,14 @@ void Physics::afterFixedSteps() {
         std::clamp((clock.frameTimeExact() - clock.fixedTimeExact()) / fixed, 0.0, 1.0));
     for (Rigidbody* rb : _bodies) {
         if (rb->_kinematic || rb->_interpolation != RigidbodyInterpolation::Interpolate) continue;
+        // Moved by the game since the last step (a frame may have none): the move is a
+        // teleport and shows as it stands; the pose between steps would undo it.
+        const Transform& t = rb->transform();
+        if (t.changeStamp() != rb->_stamp) {
+            _server.setBodyPose(rb->_slot, t.position(), t.rotation());
+            rb->_stamp = t.changeStamp();
+            continue;
+        }
         if (_server.isSleeping(rb->_slot)) continue;
         const Vector3 p = glm::mix(_server.bodyPreviousPosition(rb->_slot), _server.bodyPosition(rb->_slot), alpha);
         const Quaternion q = glm::slerp(_server.bodyPreviousRotation(rb->_slot), _server.bodyRotation(rb->_slot), alpha);

@@ -212,7 +212,9 @@ void PhysicsWorld::setBodyPose(BodyId id, const Vector3& p, const Quaternion& q)
     if (!b) return;
     _impl->rebuild(*b);
     _impl->placeBody(*b, pose(p, q));
-    if (!b->kinematic) b->body->activate(true);
+    if (b->kinematic) return;
+    b->body->activate(true);
+    b->previous = pose(p, q);  // a teleport has no way between: until the next step it is shown where it was put
 }
 
 Vector3 PhysicsWorld::bodyPosition(BodyId id) const {

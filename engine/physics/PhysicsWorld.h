@@ -91,7 +91,7 @@ public:
     // Pose of the body's transform as the simulation has it.
     Vector3 bodyPosition(BodyId body) const;
     Quaternion bodyRotation(BodyId body) const;
-    // Pose at the previous step, for interpolation.
+    // Pose at the previous step, or where a teleport since put it, for interpolation.
     Vector3 bodyPreviousPosition(BodyId body) const;
     Quaternion bodyPreviousRotation(BodyId body) const;
 

@@ -2,6 +2,8 @@
 // transforms, forces, drag, the angular cap, continuous collision and interpolation.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PhysicsScene.h"
 
 using namespace engine;
@@ -177,6 +179,35 @@ TEST(Bodies, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
     s.world.step(0.01f);  // second step, nothing left over
     EXPECT_NEAR(rb.position().x, 0.04f, 1e-5f);
     EXPECT_NEAR(o.transform().position().x, 0.02f, 1e-5f);
+}
+
+TEST(Bodies, InterpolatedBodiesMovedInAFrameWithoutAStepStayWhereTheyWerePut) {
+    // Frames shorter than a step, as at a slowed time scale: the pose shown between steps
+    // must not undo moves the game made since the last one.
+    test::Scene s;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = s.object("Piece", Vector3(0));
+        Rigidbody& rb = s.body(o);
+        rb.setUseGravity(false);
+        rb.setInterpolation(RigidbodyInterpolation::Interpolate);
+        s.box(o, Vector3(0.1f));
+        bodies.push_back(&rb);
+    }
+    s.world.step(0.02f);
+    s.world.clock().setTimeScale(0.5f);
+    for (int i = 0; i < 3; ++i) bodies[i]->transform().setPosition(Vector3(0, 0, 5.0f * (i + 1)));
+    s.world.step(0.01f);  // half a step of game time: no step
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(bodies[i]->transform().position().z, 5.0f * (i + 1), 1e-5f);
+        EXPECT_NEAR(bodies[i]->position().z, 5.0f * (i + 1), 1e-5f);
+    }
+    for (Rigidbody* rb : bodies) rb->setVelocity(Vector3(3, 0, 0));
+    s.world.step(0.06f);  // on to the next step, 0.02 s after the last
+    for (Rigidbody* rb : bodies) {
+        EXPECT_NEAR(rb->velocity().x, 3.0f, 1e-4f) << "apart, nothing slows them";
+        EXPECT_NEAR(rb->position().x, 0.06f, 1e-5f);
+    }
 }
 
 }  // namespace
