@@ -26,7 +26,7 @@ set(TESS_LAYERS
   online
   devtools
   devtools/common
-  "devtools/puzzlegen,devtools/soundgen,devtools/hapticgen"
+  "devtools/puzzlegen,devtools/soundgen,devtools/hapticgen,devtools/shadowgen"
   devtools/puzzlepictures
   flows
   scene
@@ -58,6 +58,7 @@ set(TESS_TEST_LAYERS
   tests/puzzlepictures=devtools/puzzlepictures
   tests/soundgen=devtools/soundgen
   tests/hapticgen=devtools/hapticgen
+  tests/shadowgen=devtools/shadowgen
   tests/audio=audio
   tests/devtools=devtools
   tests/core_save=flows

@@ -44,6 +44,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/math/Scalar.h"
 #include "input/Calibration.h"
+#include "interaction/AutoPlane.h"
 #include "interaction/CursorInteractions.h"
 #include "play/GrabActionVariants.h"
 #include "input/ControllerSetup.h"
@@ -76,6 +77,7 @@
 #include "play/GridCell.h"
 #include "play/GridDrawer.h"
 #include "play/CirclePosDistributor.h"
+#include "play/DropShadowPositioner.h"
 #include "play/PieceCollection.h"
 #include "play/PieceVacuum.h"
 #include "play/PieceEdgeDrawer.h"
@@ -86,6 +88,7 @@
 #include "play/PuzzleDetection.h"
 #include "play/PuzzleGrabInput.h"
 #include "play/PuzzleMovement.h"
+#include "play/PuzzlePodium.h"
 #include "play/PuzzlePosition.h"
 #include "play/PuzzleSnapService.h"
 #include "editor/PuzzleSaver.h"
@@ -142,7 +145,11 @@ void StoreTemplates(engine::World& world) {
     // held by a fixed joint: it follows the hand exactly, breaks free when pushed hard into
     // something, and is thrown with the hand's own velocity (in m/s) and turn (degrees per
     // second to the body's radians per second).
-    t.add("Piece", [](engine::SceneObject& root) {
+    const auto quad = std::make_shared<engine::Mesh>(engine::primitives::quad());
+    auto shadowMaterial = std::make_shared<engine::Material>("Transparent", "DropShadow");
+    shadowMaterial->setColor({1, 1, 1, 1});
+    shadowMaterial->setTexture(engine::Material::kMainTexture, "Textures/DropShadow");  // drawn by shadowgen
+    t.add("Piece", [quad, shadowMaterial](engine::SceneObject& root) {
         PieceView& view = root.addComponent<PieceView>();
         view.rigidBody = &root.addComponent<engine::Rigidbody>();
         view.rigidBody->setUseGravity(false);
@@ -163,6 +170,16 @@ void StoreTemplates(engine::World& world) {
         root.addComponent<CollisionListener>();
         root.addComponent<CollisionAudio>();
         if (const int layer = root.world().layers().layer("Piece"); engine::LayerTable::valid(layer)) root.setLayer(layer);
+        // Its soft shadow on the floor or table below, seen with passthrough.
+        engine::SceneObject& shadowObject = root.createChild("DropShadow");
+        DropShadowPositioner& shadow = shadowObject.addComponent<DropShadowPositioner>();
+        shadow.piece = &view;
+        shadow.floor = root.world().layers().mask({"Floor"});
+        engine::SceneObject& image = shadowObject.createChild("Image");
+        image.addComponent<engine::MeshFilter>().setSharedMesh(quad);
+        shadow.renderer = &image.addComponent<engine::MeshRenderer>();
+        shadow.renderer->setSharedMaterial(shadowMaterial);
+        shadow.renderer->setEnabled(false);
     });
     // A segment: its cube, the solid box it collides with and the larger grab trigger.
     const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
@@ -328,6 +345,18 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     puzzlePosition.grid = scene.grid;
     puzzlePosition.gridCells = scene.grid->gridCellsParent;
     puzzlePosition._circlePosDistributor = &slots;
+
+    // The plate under the puzzle, with the puzzle centre standing on it.
+    engine::SceneObject& puzzleBase = puzzleArea.createChild("PuzzleBase");
+    AutoPlane& plate = puzzleBase.addComponent<AutoPlane>();
+    engine::SceneObject& plateBody = puzzleBase.createChild("Plate");
+    plateBody.addComponent<engine::MeshFilter>().setSharedMesh(std::make_shared<engine::Mesh>(engine::primitives::cube()));
+    plateBody.addComponent<engine::MeshRenderer>().setSharedMaterial(std::make_shared<engine::Material>("Standard", "PuzzleBase"));
+    plate.plane = &plateBody.transform();
+    PuzzlePodium& podium = puzzleArea.addComponent<PuzzlePodium>();
+    podium._puzzlePosition = &puzzlePosition;
+    podium._plane = &plate;
+    podium._puzzleCenter = &puzzleCenter.transform();
 
     // Taking hold of the whole puzzle and letting it snap back onto the puzzle centre.
     PuzzleDetectionBoundingSphere& detection = Add<PuzzleDetectionBoundingSphere>(world, "PuzzleDetection");
