@@ -1,11 +1,13 @@
 #include "play/PuzzleGrabInput.h"
 
 #include "core/base/Globals.h"
+#include "core/facades/IVrDebug.h"
 #include "core/framework/SceneFinder.h"
 #include "core/state/State.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
+#include "input/BoneId.h"
 #include "input/Controller.h"
 #include "input/HandTracking.h"
 #include "input/Hands.h"
@@ -93,8 +95,10 @@ bool GrabState::CheckInteractUp() {
         // Poor tracking never counts as open fingers.
         if (pinching || _highConfidenceFrames < MinHighConfidenceFrames) {
             _releaseFrames = 0;
+            DrawGrabDebug(true);
             return false;
         }
+        DrawGrabDebug(false);
         const float d = ht.GetDistanceToThumb(_hand, Finger::index);
         _releaseTreshold = confidence > 0.92f ? ReleaseTreshold : ReleaseTresholdLc;
         return d - _grabDistIndex > _releaseTreshold;
@@ -107,6 +111,29 @@ bool GrabState::CheckInteractUp() {
         case GrabButton::none: return false;
     }
     return false;
+}
+
+// The grab's opening and the opening that lets go, round the fingers' midpoint; the fingers
+// are red (tracking not yet steady) or blue (pinching) while the release test is skipped,
+// black while it runs.
+void GrabState::DrawGrabDebug(bool skipped) {
+    if (!_isGrabbing || !_state || !_state->settings.debugModel.ShowInteractionDebug()) return;
+    IVrDebug* debug = IVrDebug::Current();
+    const HandTracking* ht = HandTracking::I();
+    engine::Transform *thumb = nullptr, *index = nullptr;
+    if (!debug || !ht || !ht->TryGetBone(_hand, BoneId::Hand_Thumb_Tip, thumb) ||
+        !ht->TryGetBone(_hand, BoneId::Hand_Index_Tip, index) || !thumb || !index)
+        return;
+    const engine::Vector3 t = thumb->position(), i = index->position();
+    const engine::Vector3 mid = (t + i) * 0.5f;
+    debug->DrawPoint(mid, {1, 0, 0, 0.03f}, _grabDistIndex);
+    debug->DrawPoint(mid, {0, 0, 1, 0.03f}, _grabDistIndex + _releaseTreshold);
+    const bool pinching = ht->IsPinching(_hand, Finger::index);
+    const engine::Color fingers =
+        !skipped ? engine::Color{0, 0, 0, 1} : pinching ? engine::Color{0, 0, 1, 1} : engine::Color{1, 0, 0, 1};
+    debug->DrawPoint(t, fingers, 0.0035f);
+    debug->DrawPoint(i, fingers, 0.0035f);
+    debug->DrawLine(t, i, fingers, 0.002f);
 }
 
 bool GrabState::TriggerDown() {

@@ -39,6 +39,7 @@ private:
     bool CheckInteractUp();
     bool TriggerDown();
     bool GripDown();
+    void DrawGrabDebug(bool skipped);
     Tessorin::Controller* GetController() const;
 
     bool _isGrabbing = false;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "PlayWorld.h"
+#include "tests/support/AllocationCounter.h"
 #include "core/base/Globals.h"
 #include "core/puzzle/Piece.h"
 #include "core/state/State.h"
@@ -124,4 +125,15 @@ TEST(DropShadow, ItSitsAtThePiecesMiddleAsWideAsItsDiagonalAndFollowsItsSegments
     w.piece->AddSegment({3 * G, 0, 0}, {3, 0, 0}, false);
     w.frames(3);
     EXPECT_TRUE(Near(w.shadow->transform().position(), w.piece->GetBounds().center));
+}
+
+TEST(DropShadow, AShownShadowAllocatesNothingFrameAfterFrame) {
+    ShadowWorld w(true);
+    w.Table(0.8f);
+    w.At(1.0f);
+    w.frames(10);
+    ASSERT_TRUE(w.image->enabled());
+    const long before = tess::allocationCount();
+    w.frames(60);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "LevelWorld.h"
+#include "tests/support/AllocationCounter.h"
 #include "core/base/Globals.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
@@ -118,4 +119,13 @@ TEST(PuzzlePodium, TheLevelAngleTurnsOnlyThePuzzleCentreAndIsNotAddedUpFrameAfte
     EXPECT_TRUE(Same(w.puzzleCenter.transform().rotation(), engine::euler(0, 40, 0)));
     EXPECT_TRUE(Same(w.plane->transform().rotation(), engine::euler(0, 10, 0)));
     EXPECT_TRUE(Near(w.puzzleCenter.transform().localPosition(), {0, 0.0875f, -0.1075f}));
+}
+
+TEST(PuzzlePodium, ItsFramesAllocateNothing) {
+    PodiumWorld w;
+    w.Cells(3, 2, 3);
+    w.frames(10);
+    const long before = tess::allocationCount();
+    w.frames(60);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
 }
