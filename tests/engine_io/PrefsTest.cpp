@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -269,4 +270,13 @@ TEST(Prefs, AStringThatIsNoUtf8StillLetsTheStoreBeWritten) {
     restart();
     EXPECT_EQ(Prefs::getInt("refreshRate"), 72);
     EXPECT_TRUE(Prefs::hasKey("playerName"));
+}
+
+TEST(Prefs, ATestWithoutATemporaryFolderStillWritesIntoAnEmptyFolderOfItsOwn) {
+    const std::filesystem::path folder = PersistentData::path();
+    EXPECT_TRUE(folder.string().starts_with(std::filesystem::temp_directory_path().string())) << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
+    Prefs::setInt("refreshRate", 90);
+    endFrame();
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
 }

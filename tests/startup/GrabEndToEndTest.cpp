@@ -28,6 +28,7 @@ constexpr float kDt = 1.0f / 60;
 struct GrabGame {
     platform::SimulatedPlatform sim;
     engine::log::Capture quiet;
+    engine::TempPersistentData data;  // never the player's own data folder
     StartupWorld game;
     Grid* grid = nullptr;
     PieceView* piece = nullptr;
