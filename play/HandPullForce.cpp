@@ -56,7 +56,9 @@ void HandPullForce::onFrame() {
     const float now = world().clock().unscaledTime();
     const engine::Vector3 wrist = _wrist->position();
 
-    const engine::Vector3 palmNormal = hand == Hand::left ? _wrist->up() : -_wrist->up();
+    // The tracked skeletons face the palm along the wrist's -y on both hands (the left
+    // hand mirrors positions, not axes).
+    const engine::Vector3 palmNormal = -_wrist->up();
     _palmFacingFace = glm::dot(palmNormal, head->position() - wrist) > 0.0f;
     const float curls[] = {ht->GetFingerCurl(hand, Finger::middle), ht->GetFingerCurl(hand, Finger::index),
                            ht->GetFingerCurl(hand, Finger::ring)};

@@ -1,11 +1,13 @@
 // The promise of play's hot path: once the pools and buffers are warm, picking a placed
 // piece up and releasing it onto its cells again, with the frame that follows, allocates
-// nothing. Counts every operator new in this test program.
+// nothing; nor do the open-palm pull and the gather. Counts every operator new in this
+// test program.
 
 #include <gtest/gtest.h>
 
 #include "tests/support/AllocationCounter.h"
 #include "GrabWorld.h"
+#include "PullWorld.h"
 #include "SolvedBlock.h"
 
 namespace {
@@ -53,6 +55,39 @@ TEST(PlayAllocation, ASteadyFrameWithTwoGrabbersHoveringAndOnePieceHeldAllocates
     EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_TRUE(piece.IsHeld());
     EXPECT_EQ(piece._cursorInteractions->HoveringGrabberCount(), 2u);
+}
+
+TEST(PlayAllocation, AimingAndPullingWithAnOpenPalmAllocatesNothingOnceWarm) {
+    pullworld::PullWorld w;
+    for (int i = 0; i < 6; ++i) w.PieceAt(10.0f + static_cast<float>(i), 1.0f + 0.1f * static_cast<float>(i));
+    w.Aim(30);
+    // Open, fist (a pull), open again: the aiming test, the candidate and the impulse.
+    auto gesture = [&](int cycles) {
+        for (int i = 0; i < cycles; ++i) {
+            w.Curl(0);
+            w.frames(3);
+            w.Curl(60);
+            w.frames(3);
+        }
+    };
+    gesture(5);
+    ASSERT_TRUE(w.pull.pullCandidate);
+    const long before = tess::allocationCount();
+    gesture(10);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
+}
+
+TEST(PlayAllocation, HoldingTheGatherButtonAllocatesNothingOnceWarm) {
+    pullworld::GatherWorld w;
+    w.Vacuum(w.right);
+    w.Vacuum(w.left);
+    for (int i = 0; i < 8; ++i) w.LoosePiece<GrabActionFixedJoint>({0.1f * static_cast<float>(i) - 0.4f, 1.0f, 1.0f});
+    w.Press(w.right, platform::ControllerControl::ButtonOne);
+    w.Press(w.left, platform::ControllerControl::ButtonOne);
+    w.frames(30);
+    const long before = tess::allocationCount();
+    w.frames(60);
+    EXPECT_EQ(tess::allocationCount() - before, 0);
 }
 
 }  // namespace

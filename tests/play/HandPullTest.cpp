@@ -5,14 +5,8 @@
 
 #include <cmath>
 
-#include "GrabWorld.h"
-#include "core/framework/SceneFinder.h"
-#include "engine/math/Rotation.h"
-#include "engine/math/VectorMath.h"
-#include "input/Player.h"
-#include "play/CirclePosDistributor.h"
+#include "PullWorld.h"
 #include "play/FingerGrabber.h"
-#include "play/HandPullForce.h"
 #include "play/PieceRotation.h"
 #include "play/PieceVacuum.h"
 
@@ -20,77 +14,26 @@ namespace {
 
 using engine::Vector3;
 using platform::Side;
-using Tessorin::HandPullForce;
-
-constexpr float kDeg = 3.14159265f / 180.0f;
-const Vector3 kHead(0, 1.6f, 0);
-
-// The play world with a player whose head looks along +z, and the scene registry.
-struct PlayerWorld : GrabWorld {
-    Player& player = world.createObject("Player").addComponent<Player>();
-
-    PlayerWorld() {
-        engine::Transform& head = player.object().createChild("Head").transform();
-        head.setPosition(kHead);
-        player.cameraRig.head = &head;
-        SceneFinder& finder = world.createObject("SceneFinder").addComponent<SceneFinder>();
-        finder._player = &player;
-        finder._pieceCollection = &pieces;
-    }
-};
-
-// The right hand's pull, its wrist 0.3 in front of the head, fingers along +z.
-struct PullWorld : PlayerWorld {
-    HandPullForce& pull = world.createObject("RightPull").addComponent<HandPullForce>();
-
-    PullWorld() {
-        state.tutorialModel.setIntroStepsCompleted(true);
-        pull.hand = Hand::right;
-        pull.Setup();
-        platform->useHands();
-        frame();
-    }
-    // Places the wrist so that the aiming point, two palm lengths out along the straight
-    // middle finger, lies `elevation` degrees below the head's forward axis.
-    void Aim(float elevation, bool palmTowardFace = true) {
-        const float aimZ = 0.3f + 2 * 0.092f;
-        platform::Pose wrist;
-        wrist.position = Vector3(0, kHead.y - aimZ * std::tan(elevation * kDeg), 0.3f);
-        // Palm up (the skeleton's palm is its -y side) faces the head above and behind.
-        if (palmTowardFace) wrist.rotation = engine::angleAxis(180.0f, engine::Vec3::forward);
-        platform->setHandPose(Side::Right, wrist);
-        frames(3);
-    }
-    void Curl(float degreesPerJoint) {
-        for (auto f : {platform::HandFinger::Index, platform::HandFinger::Middle, platform::HandFinger::Ring})
-            platform->setFingerCurl(Side::Right, f, degreesPerJoint);
-    }
-    // A loose piece seen from the head `elevation` degrees below its forward axis.
-    PieceView& PieceAt(float elevation, float distance) {
-        return LoosePiece<GrabActionFixedJoint>(kHead + distance * Vector3(0, -std::sin(elevation * kDeg), std::cos(elevation * kDeg)));
-    }
-    float Speed(PieceView& piece) { return engine::magnitude(piece.rigidBody->velocity()); }
-    void Stop(PieceView& piece, const Vector3& at) {
-        piece.rigidBody->setVelocity(Vector3(0));
-        piece.PositionPiece(at);
-    }
-};
+using namespace pullworld;
 
 TEST(HandPull, APieceIsAimedAtOnlyFromAnOpenPalmTowardTheFaceAndWithinRange) {
     struct Case {
         const char* what;
         float aim, pieceElevation, pieceDistance;
         bool palmTowardFace, fingerOnAPiece, candidate;
+        Hand hand = Hand::right;
     } cases[] = {
         {"15 degrees off the aiming ray and the line of sight", 30, 15, 1.0f, true, false, true},
+        {"the same with the left hand", 30, 15, 1.0f, true, false, true, Hand::left},
         {"the same with the palm turned away", 30, 15, 1.0f, false, false, false},
+        {"the left palm turned away", 30, 15, 1.0f, false, false, false, Hand::left},
         {"the same while the finger grabber touches a piece", 30, 15, 1.0f, true, true, false},
         {"19 degrees off the aiming ray, 20 off the line of sight", 39, 20, 1.0f, true, false, false},
         {"on the aiming ray 0.1 past the aiming point", 15, 15, 0.6007f, true, false, false},
         {"on the aiming ray 0.2 past the aiming point", 15, 15, 0.7007f, true, false, true},
     };
     for (const Case& c : cases) {
-        PullWorld w;
+        PullWorld w(c.hand);
         PieceView& piece = w.PieceAt(c.pieceElevation, c.pieceDistance);
         if (c.fingerOnAPiece) {
             // A grabber that does not run: it reports the touched piece and nothing else.
@@ -165,21 +108,6 @@ TEST(HandPull, ACandidateOutOfAimStaysAFifthOfASecond) {
     w.frames(6);  // 0.25 s
     EXPECT_FALSE(w.pull.pullCandidate);
 }
-
-// One vacuum per controller, its ring 0.2 in front of the controller, facing the head;
-// both controllers at one place, so their rings coincide.
-struct GatherWorld : PlayerWorld {
-    Tessorin::PieceVacuum* Vacuum(const ControllerRig& c) {
-        c.point->setPosition(Vector3(0.2f, 1.2f, 0.3f));
-        Tessorin::PieceVacuum& v = c.controller->object().addComponent<Tessorin::PieceVacuum>();
-        v.controller = c.controller;
-        v.pieceCollection = &pieces;
-        engine::SceneObject& ring = c.controller->object().createChild("Ring");
-        ring.transform().setLocalPosition(Vector3(0, 0, 0.2f));
-        v.distributor = &ring.addComponent<CirclePosDistributor>();
-        return &v;
-    }
-};
 
 TEST(Gather, HoldingTheButtonDrawsEachLoosePieceTowardItsSlotOnTheRing) {
     struct Case {

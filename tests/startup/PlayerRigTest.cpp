@@ -21,6 +21,8 @@
 #include "input/Player.h"
 #include "interaction/MenuAnchor.h"
 #include "platform/sim/SimulatedPlatform.h"
+#include "play/HandPullForce.h"
+#include "play/HandStateView.h"
 #include "tests/core/StartupWorld.h"
 
 using platform::Side;
@@ -72,6 +74,14 @@ TEST(PlayerRig, StartUpSetsUpTheRigBothControllersAndBothHands) {
         // The fingertips made the index finger's button pusher.
         ASSERT_TRUE(controller.fingerTips);
         EXPECT_NE(controller.fingerTips->buttonPusher(), nullptr);
+        // The hand's pull and state view set up; the gather on and the spin set up.
+        auto* pull = controller.fingerTips->object().getComponentInChildren<Tessorin::HandPullForce>(true);
+        auto* view = functions.handRoot->object().getComponentInChildren<HandStateView>(true);
+        ASSERT_TRUE(pull && view);
+        EXPECT_TRUE(pull->IsSetup());
+        EXPECT_TRUE(view->IsSetup());
+        EXPECT_TRUE(functions.pieceVacuum->enabled());
+        EXPECT_TRUE(functions.pieceRotation->IsSetup());
     }
     EXPECT_TRUE(HandTracking::I()->BonesInitialized());
 }
