@@ -29,7 +29,7 @@ protected:
     void ForceSetup() override;
 };
 
-// Drops the sideways and vertical parts of its body's velocity, in its own axes, each frame.
+// Drops the sideways and vertical components of its body's velocity, in its own axes, each frame.
 class ConstrainRigidBodyLocal : public engine::Behaviour {
 protected:
     void onStarted() override;

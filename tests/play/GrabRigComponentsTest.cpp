@@ -26,7 +26,7 @@ TEST(GrabColliderManager, TheLargeGrabColliderIsOffExactlyWhileTheMenuIsOpen) {
     EXPECT_FALSE(collider.enabled());
 }
 
-TEST(ConstrainRigidBodyLocal, OnlyTheForwardPartOfTheVelocityStays) {
+TEST(ConstrainRigidBodyLocal, OnlyTheForwardComponentOfTheVelocityStays) {
     GrabWorld w;
     engine::SceneObject& o = w.world.createObject("Slider");
     o.transform().setRotation(engine::angleAxis(90.0f, engine::Vec3::up));  // forward is +x
