@@ -34,6 +34,8 @@ void DropShadowPositioner::SubscribeToPieceUpdates() {
     _removed.disconnect();
     PieceView* p = piece.get();
     if (!p || !Passthrough()) return;
+    // Segments may have changed unheard while passthrough was off (a pooled piece taken again).
+    UpdateBounds();
     _added = p->OnAdded.subscribe([this](PieceSegment*) { UpdateBounds(); });
     _removed = p->OnRemoved.subscribe([this](PieceSegment*) { UpdateBounds(); });
 }

@@ -48,12 +48,12 @@ void PuzzlePodium::SetPlanePositionFromBounds(const engine::Bounds& bounds) {
     _targetPuzzlePos = {0.0f, size.y / 2.0f + b / 2.0f + 0.01f, _targetLocalCenterPos.z};
 }
 
+// The frame's own step does the easing; the routine ends once the plate has its size.
 engine::Routine PuzzlePodium::SetPlanePositionAsync(engine::Bounds bounds) {
     SetPlanePositionFromBounds(bounds);
     for (;;) {
         const AutoPlane* plane = _plane.get();
         if (!plane || engine::sqrMagnitude(plane->size - _targetSize) < 1e-10f) co_return;
-        UpdatePlanePose();
         co_await engine::next_frame();
     }
 }

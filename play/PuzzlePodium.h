@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Transform> _puzzleCenter;
 
     void SetPlanePositionFromBounds(const engine::Bounds& bounds);
-    // Sets the targets, then eases the plate each frame until it has the target size.
+    // Sets the targets, then runs while the plate eases to the target size.
     engine::Routine SetPlanePositionAsync(engine::Bounds bounds);
     bool BaseIsSquare() const { return _baseIsSquare; }
 

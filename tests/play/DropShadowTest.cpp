@@ -120,8 +120,10 @@ TEST(DropShadow, ItSitsAtThePiecesMiddleAsWideAsItsDiagonalAndFollowsItsSegments
     EXPECT_FALSE(w.image->enabled());
     EXPECT_TRUE(Near(w.shadow->transform().position(), two));
 
-    // Back on: listening again.
+    // Back on: measured again at once, and listening again.
     w.state.settings.passthrough.Set(true, true);
+    w.frames(3);
+    EXPECT_TRUE(Near(w.shadow->transform().position(), w.piece->GetBounds().center));
     w.piece->AddSegment({3 * G, 0, 0}, {3, 0, 0}, false);
     w.frames(3);
     EXPECT_TRUE(Near(w.shadow->transform().position(), w.piece->GetBounds().center));
