@@ -64,6 +64,7 @@ set(TESS_TEST_LAYERS
   tests/core_save=flows
   tests/core=scene
   tests/startup=scene
+  tests/desktop_mock=scene
   bench/engine_core=engine/core
   bench/engine_physics=engine/physics
   bench/engine_audio=engine/audio

@@ -284,9 +284,13 @@ PlayerRig PlayerRig::Build(engine::World& world) {
         *assets = touch;
     rig.controllerSetup = &controllerSetup;
 
-    // The desktop mock hand follows the mouse on the rig's floor-level ray mask.
+    // The desktop mock hand follows the mouse, and the mock build's rig carries the right
+    // hand on it; the hand's own triggers stay out of the ray it follows, or it would
+    // chase itself toward the camera.
     engine::SceneObject& mock = world.createObject("MockHand");
-    mock.addComponent<MockHandMover>();
+    MockHandMover& mover = mock.addComponent<MockHandMover>();
+    mover._rayMask = ~world.layers().mask({"Pincer"});
+    sdk.mockVrCameraRig.rightHand = &mock.transform();
     MockHandSetup& mockSetup = mock.addComponent<MockHandSetup>();
     mockSetup._buttonTemplate = "MockButtonSet";
     rig.mockHandSetup = &mockSetup;

@@ -1,7 +1,8 @@
 // The player's part of the game scene: the camera rig (head, camera, hand anchors) the
 // headset poses, hand tracking with both skeletons, each hand with its controller,
 // fingertips, motion tracker and posed hand model, the input sources and facade, the controller set-up
-// with its anchor, model and pincer templates, and the desktop mock hand.
+// with its anchor, model and pincer templates, and the desktop mock hand (the mock build's
+// rig carries the right hand on it).
 #pragma once
 
 namespace engine {

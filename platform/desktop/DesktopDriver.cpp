@@ -66,6 +66,18 @@ void DesktopDriver::moveMouse(int x, int y) {
     engine::InputState::of(_world).setMousePosition({x * sx, _window.height() - y * sy, 0.f});
 }
 
+void DesktopDriver::setFocus(bool hasFocus) {
+    if (hasFocus == _hasFocus) return;
+    _hasFocus = hasFocus;
+    _world.sendFocus(hasFocus);
+}
+
+void DesktopDriver::setPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _world.sendPause(paused);
+}
+
 void DesktopDriver::handle(const SDL_Event& event) {
     engine::InputState& input = engine::InputState::of(_world);
     switch (event.type) {
@@ -75,7 +87,12 @@ void DesktopDriver::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
             else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 engine::Graphics::of(_world).setScreenSize(_window.width(), _window.height());
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.releaseAll();
+                setFocus(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED) setPaused(false);
             break;
         case SDL_MOUSEMOTION: moveMouse(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/headset/VrUtils.h"
+#include "core/state/ScriptDefine.h"
 #include "core/state/State.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -36,9 +37,11 @@ struct StartupWorld {
     PuzzleMovement* movement = nullptr;
     Tessorin::InputManager* inputManager = nullptr;
 
-    // `before` runs on the wired Setup component before it is created.
+    // `before` runs on the wired Setup component before it is created; `mockVr` makes the
+    // run the desktop mock build before the scene is built, so the rig choice sees it.
     template <class F>
-    explicit StartupWorld(F&& before) {
+    explicit StartupWorld(F&& before, bool mockVr = false) {
+        ScriptDefine::SetMockVR(mockVr);
         GameScene::Overrides overrides;
         overrides.beforeStart = [&](Setup& s) {
             s.dataSet.stageSet = R"({"meta":{"name":"TessorinFull"},"stages":[]})";

@@ -1,6 +1,6 @@
 // The desktop window on a real (virtual) X display: SDL events pushed into the window's
-// queue reach the world's InputState through the desktop driver, and the GL back end draws
-// the screen cameras into the window. Where no display exists the tests skip, saying so;
+// queue reach the world's InputState, focus and pause through the desktop driver, and the
+// GL back end draws the screen cameras into the window. Where no display exists the tests skip, saying so;
 // under CI that is a failure instead.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/InputState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,16 @@
 using namespace engine;
 
 namespace {
+
+// What the world's behaviours hear of focus and pause, in order.
+class Listener : public Behaviour {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void onFocus(bool hasFocus) override { heard.push_back(hasFocus ? "focus" : "no focus"); }
+    void onPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+};
 
 class DesktopWindow : public ::testing::Test {
 protected:
@@ -52,6 +64,13 @@ protected:
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
         e.button.y = y;
+        push(e);
+    }
+    void windowEvent(SDL_WindowEventID what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window->id();
+        e.window.event = static_cast<Uint8>(what);
         push(e);
     }
     void key(SDL_Keycode k, bool down) {
@@ -122,6 +141,36 @@ TEST_F(DesktopWindow, KeysReachInputAndClosingTheWindowEndsTheLoop) {
     push(quit);
     EXPECT_FALSE(driver->pump());
     EXPECT_TRUE(driver->closeRequested());
+}
+
+// Each change once: the window starts focused and shown, so a repeat or a gain before any
+// loss says nothing; losing focus also lets go of whatever was held.
+TEST_F(DesktopWindow, FocusAndMinimisingReachTheWorldOncePerChange) {
+    Listener& listener = world.createObject("listener").addComponent<Listener>();
+    std::vector<bool> focusEvents;
+    auto connection = world.focusChanged().subscribe([&](bool f) { focusEvents.push_back(f); });
+    struct Case {
+        SDL_WindowEventID event;
+        std::vector<std::string> heard;
+    };
+    button(SDL_BUTTON_LEFT, true, 10, 10);
+    driver->pump();
+    ASSERT_TRUE(input.getMouseButton(0));
+    for (const Case& k : {Case{SDL_WINDOWEVENT_FOCUS_GAINED, {}},
+                          Case{SDL_WINDOWEVENT_FOCUS_LOST, {"no focus"}},
+                          Case{SDL_WINDOWEVENT_FOCUS_LOST, {}},
+                          Case{SDL_WINDOWEVENT_MINIMIZED, {"paused"}},
+                          Case{SDL_WINDOWEVENT_MINIMIZED, {}},
+                          Case{SDL_WINDOWEVENT_RESTORED, {"resumed"}},
+                          Case{SDL_WINDOWEVENT_RESTORED, {}},
+                          Case{SDL_WINDOWEVENT_FOCUS_GAINED, {"focus"}}}) {
+        listener.heard.clear();
+        windowEvent(k.event);
+        driver->pump();
+        EXPECT_EQ(listener.heard, k.heard) << "window event " << k.event;
+    }
+    EXPECT_FALSE(input.getMouseButton(0));
+    EXPECT_EQ(focusEvents, (std::vector<bool>{false, true}));
 }
 
 TEST_F(DesktopWindow, TheGlBackEndDrawsScreenCamerasIntoTheWindow) {
