@@ -68,9 +68,21 @@ struct GlRenderBackend::GpuMesh {
 
 struct GlRenderBackend::Target {
     std::uint64_t uid = 0;
-    int width = 0, height = 0, depthBits = 0;
+    int width = 0, height = 0, depthBits = 0, samples = 1;
     GLuint fbo = 0, color = 0, depth = 0;
+    // Anti-aliased: drawn into these, resolved into `color` before it is read.
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
     bool drawn = false;
+    bool resolved = true;
+
+    GLuint drawFbo() const { return msFbo ? msFbo : fbo; }
+    void dropMultisampled() {
+        if (!msFbo) return;
+        glDeleteFramebuffers(1, &msFbo);
+        glDeleteRenderbuffers(1, &msColor);
+        if (msDepth) glDeleteRenderbuffers(1, &msDepth);
+        msFbo = msColor = msDepth = 0;
+    }
 };
 
 struct GlRenderBackend::Texture {
@@ -121,6 +133,7 @@ GlRenderBackend::GlRenderBackend(GlContext& context) : _context(context) {
     glVertexAttrib2f(Uv, 0.f, 0.f);
     glVertexAttrib4f(Bones, 0.f, 0.f, 0.f, 0.f);
     glVertexAttrib4f(Weights, 0.f, 0.f, 0.f, 0.f);
+    glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
     _order.reserve(256);
 }
 
@@ -139,6 +152,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteFramebuffers(1, &t->fbo);
         glDeleteTextures(1, &t->color);
         if (t->depth) glDeleteRenderbuffers(1, &t->depth);
+        t->dropMultisampled();
     }
 }
 
@@ -420,11 +434,17 @@ unsigned GlRenderBackend::upload(Texture& t, const Image& image, bool mipmaps) {
 
 // --- targets ---
 
-GlRenderBackend::Target* GlRenderBackend::target(std::uint64_t uid, int width, int height, int depthBits) {
+namespace {
+GLenum depthFormat(int depthBits) { return depthBits > 24 ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT24; }
+}  // namespace
+
+GlRenderBackend::Target* GlRenderBackend::target(std::uint64_t uid, int width, int height, int depthBits,
+                                                 int antiAliasing) {
+    const int samples = std::clamp(antiAliasing, 1, std::max(1, _maxSamples));
     Target* t = nullptr;
     for (auto& e : _targets)
         if (e->uid == uid) t = e.get();
-    if (t && t->width == width && t->height == height && t->depthBits == depthBits) return t;
+    if (t && t->width == width && t->height == height && t->depthBits == depthBits && t->samples == samples) return t;
     if (!t) {
         t = _targets.emplace_back(std::make_unique<Target>()).get();
         t->uid = uid;
@@ -434,7 +454,9 @@ GlRenderBackend::Target* GlRenderBackend::target(std::uint64_t uid, int width, i
     t->width = width;
     t->height = height;
     t->depthBits = depthBits;
+    t->samples = samples;
     t->drawn = false;
+    t->resolved = true;
     glBindTexture(GL_TEXTURE_2D, t->color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -446,22 +468,44 @@ GlRenderBackend::Target* GlRenderBackend::target(std::uint64_t uid, int width, i
         glDeleteRenderbuffers(1, &t->depth);
         t->depth = 0;
     }
-    if (depthBits > 0) {
+    if (depthBits > 0 && samples == 1) {
         glGenRenderbuffers(1, &t->depth);
         glBindRenderbuffer(GL_RENDERBUFFER, t->depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthBits > 24 ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT24, width,
-                              height);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat(depthBits), width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->depth);
     }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        log::error("[GlRenderBackend] Render target " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is not complete");
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    t->dropMultisampled();
+    if (samples > 1) {
+        glGenFramebuffers(1, &t->msFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->msFbo);
+        glGenRenderbuffers(1, &t->msColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, t->msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t->msColor);
+        if (depthBits > 0) {
+            glGenRenderbuffers(1, &t->msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t->msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat(depthBits), width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->msDepth);
+        }
+        complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    if (!complete)
+        log::error("[GlRenderBackend] Render target " + std::to_string(width) + "x" + std::to_string(height) + " with " +
+                   std::to_string(samples) + " samples is not complete");
     return t;
 }
 
-bool GlRenderBackend::read(const Target& t, Image& out) {
+bool GlRenderBackend::read(Target& t, Image& out) {
     if (!t.drawn) return false;
     if (!_context.makeCurrent()) return false;
+    if (!t.resolved) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo);
+        glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        t.resolved = true;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
     out = Image(t.width, t.height);
     std::vector<std::uint8_t> rows(out.pixels.size());
@@ -583,16 +627,19 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraView& cam
     Target* t = nullptr;
     int width = frame.screenWidth, height = frame.screenHeight;
     if (camera.target) {
-        t = target(camera.target->uid(), camera.target->width, camera.target->height, camera.target->depthBits);
+        const RenderTexture& r = *camera.target;
+        t = target(r.uid(), r.width, r.height, r.depthBits, r.antiAliasing);
         width = t->width;
         height = t->height;
     } else if (!_context.hasWindow()) {
-        t = target(kScreenUid, frame.screenWidth, frame.screenHeight, 24);
+        t = target(kScreenUid, frame.screenWidth, frame.screenHeight, 24, 1);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, t ? t->fbo : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, t ? t->drawFbo() : 0);
     ++_stats.stateChanges;
-    if (t) t->drawn = true;
-    else {
+    if (t) {
+        t->drawn = true;
+        t->resolved = t->msFbo == 0;
+    } else {
         _screenDrawn = true;
         _screenSize[0] = width;
         _screenSize[1] = height;

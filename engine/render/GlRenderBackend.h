@@ -5,7 +5,8 @@
 // loaded on first use, and one that does not load logs its path once and draws the
 // material's colour. Render targets are colour texture plus depth framebuffers, read back
 // as opaque RGBA rows from the top (a PNG of a read-back never comes out see-through).
-// Anti-aliasing of a target is not drawn: samples above one draw as one.
+// A target with anti-aliasing draws into a multisampled framebuffer (as many samples as
+// asked, at most what the driver offers), resolved into its texture when read back.
 // Opaque draws are ordered by program, material and mesh to spare state changes, blended
 // ones back to front; a steady frame allocates nothing.
 #pragma once
@@ -65,8 +66,8 @@ private:
     GpuMesh* upload(const Mesh& mesh);
     unsigned texture(const RenderFrame& frame, const std::string& name);
     unsigned upload(Texture& t, const Image& image, bool mipmaps);
-    Target* target(std::uint64_t uid, int width, int height, int depthBits);
-    bool read(const Target& t, Image& out);
+    Target* target(std::uint64_t uid, int width, int height, int depthBits, int antiAliasing);
+    bool read(Target& t, Image& out);
     void drawCamera(const RenderFrame& frame, const CameraView& camera);
     void draw(const RenderFrame& frame, const DrawItem& item, Program& p);
     void useProgram(Program& p, const RenderFrame& frame, const CameraView& camera);
@@ -91,6 +92,7 @@ private:
     int _blend = -1, _twoSided = -1;  // unknown until first set
     bool _screenDrawn = false;
     int _screenSize[2] = {0, 0};  // of the window's framebuffer as last drawn
+    int _maxSamples = 1;
     Stats _stats;
 };
 

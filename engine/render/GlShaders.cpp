@@ -137,7 +137,7 @@ void main() {
 }
 )";
 
-const std::array<Source, 8> kSources{{
+const std::array<Source, 9> kSources{{
     {"Standard", kStandard, Blend::Opaque, false},
     {"Unlit", kUnlit, Blend::Opaque, false},
     {"UnlitColor", kUnlit, Blend::Opaque, false},
@@ -146,6 +146,7 @@ const std::array<Source, 8> kSources{{
     {"Hand", kHand, Blend::Alpha, false},
     {"Button", kButton, Blend::Opaque, false},
     {"Text", kUnlit, Blend::Alpha, false},
+    {"Sprite", kUnlit, Blend::Alpha, true},
 }};
 
 }  // namespace

@@ -53,7 +53,7 @@ void Graphics::collectScene() {
         const auto& mats = r->sharedMaterials();
         const Matrix4x4 matrix = r->matrixToDraw();
         const std::span<const Matrix4x4> skin = r->skinToDraw();
-        const ShaderProperties* block = r->hasPropertyBlock() ? &r->propertyBlock().properties() : nullptr;
+        const ShaderProperties* block = r->blockToDraw();
         const int layer = r->object().layer();
         const bool cameraFacing = r->cameraFacingToDraw();
         // Sub-mesh i takes material i; extra materials draw the last sub-mesh again.

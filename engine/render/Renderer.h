@@ -1,4 +1,4 @@
-// Base of the components that draw something (mesh, line and skinned-mesh renderers):
+// Base of the components that draw something (mesh, line, sprite and skinned-mesh renderers):
 // the materials, one per sub-mesh, and an optional property block. While live it is
 // listed with the world's Graphics, which asks it each frame for the mesh, the matrix
 // and (skinned) the bone matrices to hand the back end.
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -37,11 +38,13 @@ public:
     bool hasOwnMaterial(std::size_t index = 0) const { return index < _own.size() && _own[index]; }
 
     // The renderer keeps a copy; an empty block removes the overrides.
-    void setPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    void setPropertyBlock(const MaterialPropertyBlock& block) { _block = block, ++_blockVersion; }
     // Copies the renderer's block into `out` (empty when none was set).
     void getPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }
     bool hasPropertyBlock() const { return !_block.isEmpty(); }
     const MaterialPropertyBlock& propertyBlock() const { return _block; }
+    // Changes with every setPropertyBlock; never 0.
+    std::uint64_t propertyBlockVersion() const { return _blockVersion; }
 
     // Box around what this renderer draws, in world space.
     virtual Bounds bounds() const = 0;
@@ -55,6 +58,8 @@ public:
     virtual const Mesh* meshToDraw() = 0;
     virtual Matrix4x4 matrixToDraw() const;
     virtual std::span<const Matrix4x4> skinToDraw() { return {}; }
+    // The values drawn over the materials: the property block, or null when it is empty.
+    virtual const ShaderProperties* blockToDraw() { return hasPropertyBlock() ? &_block.properties() : nullptr; }
     // Lines aligned to the view: the back end widens the mesh toward each camera.
     virtual bool cameraFacingToDraw() const { return false; }
 
@@ -70,6 +75,7 @@ private:
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _own;  // per slot: the material is this renderer's copy
     MaterialPropertyBlock _block;
+    std::uint64_t _blockVersion = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // What the GL back end draws, read back from render targets: layers a camera culls,
-// orthographic against perspective lenses, read-back orientation and opacity, missing
-// textures, lines and skinned meshes, and the picture codecs.
+// orthographic against perspective lenses, read-back orientation and opacity, anti-aliased
+// targets, missing textures, lines, sprites and skinned meshes, and the picture codecs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/render_gl/OffscreenGl.h"
 
 using namespace engine;
@@ -118,6 +119,25 @@ TEST_F(GlDrawing, ReadBackIsOpaqueRowsFromTheTopAndOnlyAfterADraw) {
         for (int x = 0; x < image.width; ++x) ASSERT_EQ(image.pixels[(y * 64 + x) * 4 + 3], 255) << x << "," << y;
 }
 
+// A tilted square's edges: one sample per pixel gives only its colour or the sky's; an
+// anti-aliased target, resolved when read back, blends them along the edges.
+TEST_F(GlDrawing, AnAntiAliasedTargetBlendsEdgesWhenReadBack) {
+    MeshRenderer& r = cube(world, {0, 0, 3}, 1.f, kRed);
+    r.transform().setRotation(euler(0, 0, 30));
+    Camera& c = camera(world);
+    for (const int samples : {1, 4, 64}) {  // 64: more than drivers offer, capped
+        c.targetTexture = std::make_shared<RenderTexture>(64, 48, 24, samples);
+        const Image image = draw(c);
+        ASSERT_EQ(image.width, 64) << samples;
+        int mixed = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) mixed += !near(image.at(x, y), kRed) && !near(image.at(x, y), kSky);
+        EXPECT_EQ(mixed > 10, samples > 1) << samples << " samples, " << mixed << " blended pixels";
+        EXPECT_TRUE(near(image.at(32, 24), kRed)) << samples;
+        EXPECT_TRUE(near(image.at(2, 2), kSky)) << samples;
+    }
+}
+
 TEST_F(GlDrawing, ScreenCamerasDrawOffScreenAtTheScreenSize) {
     cube(world, {0, 0, 3}, 0.6f, kRed);
     Graphics::of(world).setScreenSize(80, 60);
@@ -178,6 +198,41 @@ TEST_F(GlDrawing, APngTextureIsDrawnTimesTheMaterialColour) {
     const Image image = draw(c);
     EXPECT_TRUE(near(image.at(32, 18), {0, 1, 0, 1}));  // the cube face's upper part
     EXPECT_TRUE(near(image.at(32, 28), {1, 1, 0, 1}));  // lower part, clear of the wrapped edge
+}
+
+// A card 1 m wide at 3 m (about 14 pixels) in front of a blue wall: its picture is green
+// on the left half and see-through on the right; the tint's alpha fades the green, and
+// from behind the card still shows, mirrored.
+TEST_F(GlDrawing, ASpriteShowsItsPictureTintedAndBlendedOnBothSides) {
+    const std::filesystem::path root = std::filesystem::current_path() / "texture-resources";
+    Image picture(4, 4);
+    picture.fill({0, 1, 0, 1});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) picture.pixels[(y * 4 + x) * 4 + 3] = 0;
+    ASSERT_TRUE(ImageCodec::savePng(picture, root / "Textures/half_card.png"));
+    Resources::setRoots({root});
+    cube(world, {0, 0, 5}, 4.f, kBlue);
+    auto& card = world.createObject("card").addComponent<SpriteRenderer>();
+    card.transform().setPosition({0, 0, 3});
+    card.setSprite("Textures/half_card");
+    Camera& c = camera(world);
+    struct Case {
+        const char* what;
+        Color tint;
+        float turn;
+        Color left, right;
+    };
+    for (const Case& k : {Case{"opaque", {1, 1, 1, 1}, 0, {0, 1, 0, 1}, kBlue},
+                          Case{"half faded", {1, 1, 1, 0.5f}, 0, {0, 0.5f, 0.5f, 1}, kBlue},
+                          Case{"tinted", {1, 0, 1, 1}, 0, {0, 0, 0, 1}, kBlue},
+                          Case{"from behind", {1, 1, 1, 1}, 180, kBlue, {0, 1, 0, 1}}}) {
+        card.setColor(k.tint);
+        card.transform().setRotation(euler(0, k.turn, 0));
+        const Image image = draw(c);
+        EXPECT_TRUE(near(image.at(28, 24), k.left)) << k.what;
+        EXPECT_TRUE(near(image.at(36, 24), k.right)) << k.what;
+        EXPECT_TRUE(near(image.at(32, 14), kBlue)) << k.what;  // above the card
+    }
 }
 
 TEST_F(GlDrawing, AMeshEditedAfterItsFirstDrawIsDrawnAsEdited) {
