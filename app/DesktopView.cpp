@@ -38,7 +38,7 @@ std::string_view titlePuzzle() {
 
 }  // namespace
 
-void DesktopView::Show(engine::World& world, const GameScene& scene) {
+void DesktopView::Show(engine::World& world, const GameScene& scene, platform::SimulatedHeadset& headset) {
     engine::Transform& gridPlace = scene.grid->transform();
     // What is looked at: the puzzle spawning, else a picture of the title puzzle, else a
     // puzzle of middling size at the grid.
@@ -75,7 +75,13 @@ void DesktopView::Show(engine::World& world, const GameScene& scene) {
     const float fit = std::max(box.extents.x / (tanHalf * camera->aspect()), box.extents.y / tanHalf);
     const engine::Vector3 target = box.center;
     const engine::Vector3 eye = target + engine::normalized(engine::Vector3(0.12f, 0.4f, -1.f)) * (fit * 1.15f + box.extents.z);
-    head->setPositionAndRotation(eye, engine::lookRotation(target - eye));
+    // The headset poses the head every frame, so the view is where the simulated head is
+    // put, in the rig's tracking space.
+    const engine::Quaternion look = engine::lookRotation(target - eye);
+    head->setPositionAndRotation(eye, look);
+    const engine::Transform* space = head->parent();
+    headset.setHeadPose({space ? space->inverseTransformPoint(eye) : eye,
+                         space ? glm::inverse(space->rotation()) * look : look});
     auto& sun = world.createObject("DesktopSun").addComponent<engine::Light>();
     sun.transform().setRotation(engine::euler(50, -30, 0));
     engine::Graphics::of(world).settings().ambientLight = {0.35f, 0.35f, 0.4f, 1};

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "platform/sim/SimulatedHeadset.h"
 #include "scene/GameScene.h"
 
 class DesktopView {
 public:
-    static void Show(engine::World& world, const GameScene& scene);
+    static void Show(engine::World& world, const GameScene& scene, platform::SimulatedHeadset& headset);
 };

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         } else if (setup.state()->gameState.setupFinished()) {
             engine::log::info("[Main] Start-up finished after " + std::to_string(frames) + " frames");
             logContent(*setup.state());
-            if (surface.backend) DesktopView::Show(world, scene);
+            if (surface.backend) DesktopView::Show(world, scene, platform.headset());
             // A window runs until it is closed unless a number of frames was given.
             const long extra = options->frames.value_or(surface.window ? -1 : 0);
             for (long i = 0; open && (extra < 0 || i < extra) && !engine::Application::quitRequested(); ++i) frame();
