@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "core/localisation/Localisation.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
@@ -36,33 +39,49 @@ std::string_view titlePuzzle() {
     }
 }
 
+// Takes the picture away once the loader has spawned the game's own puzzle.
+class PictureUntilSpawned : public engine::Behaviour {
+public:
+    engine::Ref<PuzzleLoader> loader;
+
+protected:
+    void onFrame() override {
+        PuzzleLoader* l = loader.get();
+        if (!l || !l->IsLoadingPuzzle()) object().destroy();
+    }
+};
+
+// A picture of the title puzzle, solved, where the grid stands (null when the puzzle does
+// not read); its bounds go into `box`.
+engine::SceneObject* BuildPicture(engine::World& world, const engine::Transform& gridPlace, engine::Bounds& box) {
+    std::shared_ptr<Tessorin::Level> level;
+    Tessorin::PuzzleParser_1 parser;
+    if (!parser.LevelFromJson(Loading::LoadPuzzleJsonIntoString(titlePuzzle()), level)) {
+        engine::log::warning("[DesktopView] The title puzzle did not read; no picture of it");
+        return nullptr;
+    }
+    engine::SceneObject& picture = Tessorin::PuzzlePicture::Build(world, *level);
+    picture.transform().setPositionAndRotation(gridPlace.position(), gridPlace.rotation());
+    const auto renderers = picture.getComponentsInChildren<engine::MeshRenderer>();
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        if (i == 0) box = renderers[i]->bounds();
+        else box.encapsulate(renderers[i]->bounds());
+    return &picture;
+}
+
 }  // namespace
 
 void DesktopView::Show(engine::World& world, const GameScene& scene, platform::SimulatedHeadset& headset) {
     engine::Transform& gridPlace = scene.grid->transform();
-    // What is looked at: the puzzle spawning, else a picture of the title puzzle, else a
-    // puzzle of middling size at the grid.
+    // What is looked at: the puzzle at the grid (one of middling size until it is known).
     engine::Bounds box{gridPlace.position(), {0.15f, 0.1f, 0.05f}};
-    // The intro is spawning the title puzzle: look at it and the ring of its pieces.
-    if (PuzzleLoader* loader = scene.setup->_puzzleLoader.get(); loader && loader->IsLoadingPuzzle()) {
-        if (PuzzlePosition* position = scene.setup->_puzzelPosition.get()) {
-            const float ring = position->GetLoadedRadius() + 0.12f + 0.05f;
-            box.extents = {ring, ring, position->GetLoadedRadius()};
-        }
-    } else if (scene.grid->Count() == 0) {
-        std::shared_ptr<Tessorin::Level> level;
-        Tessorin::PuzzleParser_1 parser;
-        if (parser.LevelFromJson(Loading::LoadPuzzleJsonIntoString(titlePuzzle()), level)) {
-            engine::SceneObject& picture = Tessorin::PuzzlePicture::Build(world, *level);
-            picture.transform().setPositionAndRotation(gridPlace.position(), gridPlace.rotation());
-            const auto renderers = picture.getComponentsInChildren<engine::MeshRenderer>();
-            for (std::size_t i = 0; i < renderers.size(); ++i)
-                if (i == 0) box = renderers[i]->bounds();
-                else box.encapsulate(renderers[i]->bounds());
-        } else {
-            engine::log::warning("[DesktopView] The title puzzle did not read; nothing to show");
-        }
-    }
+    // The intro's spawn of the title puzzle takes a few seconds: until it is done (or, with
+    // nothing spawning, while the grid is empty) a picture of it shows what is coming.
+    PuzzleLoader* loader = scene.setup->_puzzleLoader.get();
+    const bool spawning = loader && loader->IsLoadingPuzzle();
+    if (spawning || scene.grid->Count() == 0)
+        if (engine::SceneObject* picture = BuildPicture(world, gridPlace, box); picture && spawning)
+            picture->addComponent<PictureUntilSpawned>().loader = loader;
     engine::Transform* head = scene.setup->_player->cameraRig.head.get();
     if (!head) return;
     engine::Camera* camera = head->object().getComponent<engine::Camera>();
@@ -70,11 +89,17 @@ void DesktopView::Show(engine::World& world, const GameScene& scene, platform::S
     camera->nearClipPlane = 0.02f;
     camera->fieldOfView = 50;
     camera->backgroundColor = {0.08f, 0.09f, 0.12f, 1};
-    // From a little above and to the side, far enough back for the whole puzzle to fit.
+    // In front of the puzzle (its -z side), a little above and to the side, far enough back
+    // for the whole of it to fit; its size measured along the grid's own axes.
+    const glm::mat3 toGrid = glm::mat3_cast(glm::inverse(gridPlace.rotation()));
+    engine::Vector3 size{0.f};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) size[r] += std::abs(toGrid[c][r]) * box.extents[c];
     const float tanHalf = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.f);
-    const float fit = std::max(box.extents.x / (tanHalf * camera->aspect()), box.extents.y / tanHalf);
+    const float fit = std::max(size.x / (tanHalf * camera->aspect()), size.y / tanHalf);
     const engine::Vector3 target = box.center;
-    const engine::Vector3 eye = target + engine::normalized(engine::Vector3(0.12f, 0.4f, -1.f)) * (fit * 1.15f + box.extents.z);
+    const engine::Vector3 eye =
+        target + gridPlace.rotation() * engine::normalized(engine::Vector3(0.12f, 0.4f, -1.f)) * (fit * 1.15f + size.z);
     // The headset poses the head every frame, so the view is where the simulated head is
     // put, in the rig's tracking space.
     const engine::Quaternion look = engine::lookRotation(target - eye);
@@ -82,7 +107,8 @@ void DesktopView::Show(engine::World& world, const GameScene& scene, platform::S
     const engine::Transform* space = head->parent();
     headset.setHeadPose({space ? space->inverseTransformPoint(eye) : eye,
                          space ? glm::inverse(space->rotation()) * look : look});
+    // The sun over the viewer's shoulder.
     auto& sun = world.createObject("DesktopSun").addComponent<engine::Light>();
-    sun.transform().setRotation(engine::euler(50, -30, 0));
+    sun.transform().setRotation(gridPlace.rotation() * engine::euler(50, -30, 0));
     engine::Graphics::of(world).settings().ambientLight = {0.35f, 0.35f, 0.4f, 1};
 }

@@ -1,7 +1,8 @@
 // What the desktop host draws: the rig's camera on the player's head (the window's
-// camera in the mock build) looking at the puzzle, and a sun. While the play grid shows
-// no cells (the title puzzle is not spawned into it yet), a picture of the title puzzle
-// of the current language (PuzzlePicture) stands where the grid stood at the end of start-up.
+// camera in the mock build) looking at the puzzle, and a sun. While the intro spawns the
+// title puzzle (a few seconds), or while the grid is empty, a picture of the title puzzle
+// of the current language (PuzzlePicture), solved, stands where the grid stood at the end
+// of start-up; once the spawn is done the picture goes.
 #pragma once
 
 #include "engine/core/World.h"

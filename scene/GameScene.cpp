@@ -121,18 +121,26 @@ void StoreTemplates(engine::World& world) {
     auto& t = world.templates();
     t.add("GridCell", [](engine::SceneObject& root) { root.addComponent<GridCell>(); });
     // Outline pieces: a dot, and a line and a face one cell edge long (the drawers scale
-    // only their thickness).
-    auto shaped = [](engine::MeshPtr mesh, engine::Vector3 scale) {
-        return [mesh, scale](engine::SceneObject& root) {
+    // only their thickness), in the grid's light materials: dots and lines nearly white,
+    // faces a faint veil.
+    auto shaped = [](engine::MeshPtr mesh, engine::Vector3 scale, engine::MaterialPtr material = nullptr) {
+        return [mesh, scale, material](engine::SceneObject& root) {
             root.transform().setLocalScale(scale);
             root.addComponent<engine::MeshFilter>().setSharedMesh(mesh);
-            root.addComponent<engine::MeshRenderer>();
+            engine::MeshRenderer& renderer = root.addComponent<engine::MeshRenderer>();
+            if (material) renderer.setSharedMaterial(material);
         };
     };
+    const auto outline = std::make_shared<engine::Material>("Grid", "GridOutline");
+    outline->setColor({1, 1, 1, 0.9f});
+    const auto veil = std::make_shared<engine::Material>("Grid", "GridFace");
+    veil->setColor({1, 1, 1, 0.08f});
     const auto line = std::make_shared<engine::Mesh>(engine::primitives::unitLine());
-    t.add("OutlineDot", shaped(std::make_shared<engine::Mesh>(engine::primitives::sphere(8, 6)), engine::Vector3(1)));
-    t.add("OutlineLine", shaped(line, {1, Globals::GridSize, 1}));
-    t.add("OutlineFace", shaped(std::make_shared<engine::Mesh>(engine::primitives::quad()), engine::Vector3(Globals::GridSize)));
+    t.add("OutlineDot",
+          shaped(std::make_shared<engine::Mesh>(engine::primitives::sphere(8, 6)), engine::Vector3(1), outline));
+    t.add("OutlineLine", shaped(line, {1, Globals::GridSize, 1}, outline));
+    t.add("OutlineFace", shaped(std::make_shared<engine::Mesh>(engine::primitives::quad()),
+                                engine::Vector3(Globals::GridSize), veil));
     t.add("SegmentEdge", shaped(line, {1, 1, 1}));
     for (const char* name : {"MiniUnsolvedCube", "MiniSolvedCube", "MiniCubeTextured"})
         t.add(name, [](engine::SceneObject& root) {
