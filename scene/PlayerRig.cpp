@@ -92,13 +92,13 @@ HoverHelper& FingertipDetector(engine::Transform& bone, const char* name, std::u
     return hover;
 }
 
-struct HandParts {
+struct BuiltHand {
     Controller* controller;
     engine::Transform* interactionPoint;
     engine::Renderer* handRenderer;
 };
 
-HandParts BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton, HandFunctions& functions) {
+BuiltHand BuildHand(engine::World& world, Hand hand, HandSkeletonBones& skeleton, HandFunctions& functions) {
     const bool left = hand == Hand::left;
     const std::string side = left ? "Left" : "Right";
     const engine::LayerTable& layers = world.layers();
@@ -240,8 +240,8 @@ PlayerRig PlayerRig::Build(engine::World& world) {
 
     Hands& hands = root.addComponent<Hands>();
     player.hands = &hands;
-    const HandParts left = BuildHand(world, Hand::left, *skeletons[0], hands.left);
-    const HandParts right = BuildHand(world, Hand::right, *skeletons[1], hands.right);
+    const BuiltHand left = BuildHand(world, Hand::left, *skeletons[0], hands.left);
+    const BuiltHand right = BuildHand(world, Hand::right, *skeletons[1], hands.right);
     rig.left = left.controller;
     rig.right = right.controller;
     rig.leftInteractionPoint = left.interactionPoint;
