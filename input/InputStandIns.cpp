@@ -7,19 +7,8 @@
 #include "core/util/MethodHandler.h"
 #include "engine/core/Log.h"
 #include "input/InputService.h"
-#include "input/RecalibrationService.h"
 #include "core/headset/VrUtils.h"
 
-
-void RecalibrationService::Setup(State* state) {
-    _state = state;
-    Dispatcher::Register(this, &RecalibrationService::OnAction);
-    SetupableBehaviour::Setup();
-}
-
-void RecalibrationService::OnAction(const ControllerAction&) {}
-
-void RecalibrationService::onDestroyed() { Dispatcher::Unregister(this, &RecalibrationService::OnAction); }
 
 InputService::InputService(State& state) : _state(state) {
     _connections += SubscribeMethod(state.gameState.modeChanged, this, &InputService::OnModeChanged);

@@ -53,7 +53,8 @@
 #include "input/InputManager.h"
 #include "input/MotionValues.h"
 #include "input/Player.h"
-#include "input/RecalibrationService.h"
+#include "play/PuzzlePositioner.h"
+#include "play/RecalibrationService.h"
 #include "input/UiAngleService.h"
 #include "menus/ColorThemeService.h"
 #include "menus/CommunityPuzzleController.h"
@@ -299,7 +300,10 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     gridDrawer._dotParent = &gridObject.createChild("Dots").transform();
     gridDrawer._lineParent = &gridObject.createChild("Lines").transform();
     gridDrawer._faceParent = &gridObject.createChild("Faces").transform();
-    engine::SceneObject& piecesInSpace = puzzleArea.createChild("PiecesInSpace");
+    // The play area follows the calibrated pose; the loose pieces are moved with it one by
+    // one, so they are kept out of it.
+    puzzleArea.addComponent<PuzzlePositioner>();
+    engine::SceneObject& piecesInSpace = world.createObject("PiecesInSpace");
     engine::SceneObject& piecesPositions = puzzleArea.createChild("PiecesPositions");
     CirclePosDistributor& slots = piecesPositions.addComponent<CirclePosDistributor>();
     slots.performFloorHeightCheck = true;
@@ -484,6 +488,10 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     finder._pieceCollection = s._pieceCollection;
     for (HandFunctions* hand : {&player.hands->left, &player.hands->right})
         if (auto* vacuum = dynamic_cast<Tessorin::PieceVacuum*>(hand->pieceVacuum.get())) vacuum->pieceCollection = s._pieceCollection;
+    s._recalibrationService->_puzzleMovement = s._puzzleMovement;
+    s._recalibrationService->_puzzlePosition = &puzzlePosition;
+    s._recalibrationService->_pieces = s._pieceCollection;
+    s._recalibrationService->_calibration = s._calibration;
     // Set up in the second wave with the other State behaviours.
     Add<PieceNotePlayer>(world, "PieceNotePlayer").pieceCollection = s._pieceCollection;
     s._saveFilePresenter = &Add<SaveFilePresenter>(world, "SaveFilePresenter");

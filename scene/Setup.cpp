@@ -55,7 +55,7 @@
 #include "input/InputManager.h"
 #include "input/InputService.h"
 #include "input/Player.h"
-#include "input/RecalibrationService.h"
+#include "play/RecalibrationService.h"
 #include "input/UiAngleService.h"
 #include "core/headset/VrUtils.h"
 #include "menus/ColorThemeService.h"

@@ -1,7 +1,8 @@
 // Handling the whole puzzle in the running game on the simulated headset: a controller
 // takes hold of the spawned puzzle above its top, one or two hands carry and turn it, the
 // puzzle let go close to its place snaps back onto the puzzle centre and far from it stays;
-// calibration finds a table's edge in front of the head or stands the play area ahead of it.
+// calibration finds a table's edge in front of the head or stands the play area ahead of it;
+// the reposition buttons, two fists and RECENTER move the whole play area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,12 @@
 #include "core/commands/Dispatcher.h"
 #include "core/puzzle/StageSet.h"
 #include "input/Controller.h"
+#include "input/HandTracking.h"
+#include "input/BoneId.h"
+#include "play/PieceCollection.h"
+#include "play/PieceView.h"
+#include "play/RecalibrationService.h"
+#include "core/analytics/Analytics.h"
 #include "input/Hands.h"
 #include "play/PuzzleLoader.h"
 #include "play/PuzzleMovement.h"
@@ -380,4 +387,215 @@ TEST(PuzzleHandling, CarryingAndTurningThePuzzleWithBothHandsAllocatesNothingPer
     carry(30, 60);
     EXPECT_EQ(tess::allocationCount() - before, 0);
     EXPECT_TRUE(h.grab->GrabbingPuzzle(Hand::left) && h.grab->GrabbingPuzzle(Hand::right));
+}
+
+namespace {
+
+// Where the play area stands: the puzzle anchor, one loose piece, the calibrated pose and
+// the puzzle centre that follows it.
+struct AreaPose {
+    Vector3 anchor, piece, home, center;
+    Vector3 homeForward;
+};
+
+AreaPose Measure(Handling& h) {
+    const CalibrationModel& model = h.game.state().calibrationModel;
+    const engine::Transform* anchor = h.game.scene.setup->_puzzleMovement->puzzleAnchor.get();
+    Vector3 piece(0);
+    for (auto [id, view] : h.game.scene.setup->_pieceCollection->pieces)
+        if (!view->onGrid()) {
+            piece = view->transform().position();
+            break;
+        }
+    return {anchor->position(), piece, model.puzzlePos(), h.center->position(), model.puzzleForward()};
+}
+
+// Calibrates in front of the player and opens a level, whose pieces lie loose round it.
+void CalibrateAndOpen(Handling& h) {
+    h.game.scene.setup->_calibration->CalibrateAtPlayerCurrentPose();
+    h.game.frame();
+    h.game.frame();
+    ASSERT_TRUE(h.game.state().calibrationModel.HasCalibrated());
+    OpenLevel(h, false);
+    for (int i = 0; i < 72 * 2; ++i) h.game.frame();  // the pieces settle on their slots
+}
+
+// Everything in the area moved by the same turn `q` about `origin` after the shift `d`.
+void ExpectMovedTogether(const AreaPose& before, const AreaPose& after, const Vector3& d, float yaw,
+                         const Vector3& origin, const char* name, float eps = 2e-3f) {
+    const engine::Quaternion q = engine::angleAxis(yaw, engine::Vec3::up);
+    auto moved = [&](const Vector3& p) { return origin + q * (p + d - origin); };
+    EXPECT_TRUE(Near(after.anchor, moved(before.anchor), eps)) << name << " anchor";
+    // The loose piece is also nudged towards its slot meanwhile, by a few millimetres.
+    EXPECT_TRUE(Near(after.piece, moved(before.piece), 2 * eps)) << name << " loose piece";
+    EXPECT_TRUE(Near(after.home, moved(before.home), eps)) << name << " home";
+    EXPECT_TRUE(Near(after.center, moved(before.center), eps)) << name << " puzzle centre";
+    EXPECT_TRUE(Near(after.homeForward, q * before.homeForward, 1e-3f)) << name << " facing";
+}
+
+}  // namespace
+
+TEST(PlayArea, TheRepositionButtonsDragAndTurnTheAnchorTheLoosePiecesAndTheHomeTogether) {
+    struct Case {
+        const char* name;
+        bool left, right;          // the reposition buttons held
+        Vector3 leftTo, rightTo;   // the interaction points' moves while held
+        Vector3 moved;             // the area's shift
+        float yaw;                 // its turn about the vertical through the hands' midpoint
+    };
+    const Vector3 d(0.03f, 0, -0.02f);
+    const engine::Quaternion q10 = engine::angleAxis(10, engine::Vec3::up);
+    const Vector3 halfSpan(0.15f, 0, 0);
+    const Case cases[] = {
+        {"one controller", false, true, {0, 0, 0}, d, d, 0},
+        {"both moved alike move it once", true, true, d, d, d, 0},
+        {"both circling", true, true, q10 * -halfSpan + halfSpan, q10 * halfSpan - halfSpan, {0, 0, 0}, 10},
+    };
+    for (const Case& c : cases) {
+        Handling h;
+        CalibrateAndOpen(h);
+        const Vector3 mid = h.center->position() + Vector3(0, 0.3f, -0.2f);  // clear of the puzzle and pieces
+        h.ControllerAt(platform::Side::Left, mid - halfSpan);
+        h.ControllerAt(platform::Side::Right, mid + halfSpan);
+        h.game.frame();
+        h.PointAt(platform::Side::Left, mid - halfSpan);
+        h.PointAt(platform::Side::Right, mid + halfSpan);
+        for (int i = 0; i < 3; ++i) h.game.frame();
+        if (c.left) h.headset().press(platform::Side::Left, platform::ControllerControl::Thumbstick);
+        if (c.right) h.headset().press(platform::Side::Right, platform::ControllerControl::Thumbstick);
+        h.game.frame();
+        ASSERT_TRUE(h.game.state().calibrationModel.isRepositioning()) << c.name;
+        const AreaPose before = Measure(h);
+        // Five frames to get there, then still.
+        for (int i = 1; i <= 5; ++i) {
+            const float f = float(i) / 5.0f;
+            h.PointAt(platform::Side::Left, mid - halfSpan + c.leftTo * f);
+            h.PointAt(platform::Side::Right, mid + halfSpan + c.rightTo * f);
+            h.game.frame();
+        }
+        for (int i = 0; i < 3; ++i) h.game.frame();
+        h.headset().releaseAll(platform::Side::Left);
+        h.headset().releaseAll(platform::Side::Right);
+        h.game.frame();
+        EXPECT_FALSE(h.game.state().calibrationModel.isRepositioning()) << c.name;
+        ExpectMovedTogether(before, Measure(h), c.moved, c.yaw, mid, c.name);
+    }
+}
+
+TEST(PlayArea, TwoFistsHeldInThePoseDragTheAnchorTheLoosePiecesAndTheHomeTogether) {
+    Handling h;
+    CalibrateAndOpen(h);
+    h.headset().useHands();
+    for (int i = 0; i < 5; ++i) h.game.frame();
+    ASSERT_TRUE(HandTracking::I() && HandTracking::I()->IsActive());
+    // In front of the chest, clear of the puzzle and its pieces: the left wrist's up axis
+    // toward the head, the right one's away from it.
+    const Vector3 mid = h.center->position() + Vector3(0, -0.1f, -0.25f);
+    const engine::Quaternion upsideDown = engine::angleAxis(180, engine::Vec3::forward);
+    const engine::Transform* root = h.game.scene.setup->_player->cameraRig.root.get();
+    auto wrists = [&](const Vector3& shift) {
+        h.headset().setHandPose(platform::Side::Left, {root->inverseTransformPoint(mid + shift + Vector3(-0.12f, 0, 0)),
+                                                       engine::Quaternion(1, 0, 0, 0)});
+        h.headset().setHandPose(platform::Side::Right,
+                                {root->inverseTransformPoint(mid + shift + Vector3(0.12f, 0, 0)), upsideDown});
+    };
+    auto fists = [&](float curl) {
+        for (const platform::Side side : {platform::Side::Left, platform::Side::Right})
+            for (const platform::HandFinger f : {platform::HandFinger::Index, platform::HandFinger::Middle,
+                                                 platform::HandFinger::Ring, platform::HandFinger::Pinky})
+                h.headset().setFingerCurl(side, f, curl);
+    };
+    const GameState& game = h.game.state().gameState;
+    const CalibrationModel& model = h.game.state().calibrationModel;
+    wrists(Vector3(0));
+    fists(80);
+    h.game.frame();
+    const AreaPose before = Measure(h);
+    // Held still: the pose is taken after 30 frames and nothing moves.
+    for (int i = 0; i < 20; ++i) h.game.frame();
+    EXPECT_TRUE(model.isRepositioning());
+    EXPECT_FALSE(game.handsInMovePlayareaPose());
+    for (int i = 0; i < 20; ++i) h.game.frame();
+    EXPECT_TRUE(game.handsInMovePlayareaPose());
+    ExpectMovedTogether(before, Measure(h), Vector3(0), 0, mid, "still");
+    // Both fists drawn 4 cm to the side over 20 frames: the area follows them, smoothed.
+    for (int i = 1; i <= 20; ++i) {
+        wrists(Vector3(0.002f * float(i), 0, 0));
+        h.game.frame();
+    }
+    for (int i = 0; i < 10; ++i) h.game.frame();
+    const AreaPose after = Measure(h);
+    const Vector3 moved = after.anchor - before.anchor;
+    EXPECT_GT(moved.x, 0.02f);
+    EXPECT_LT(moved.x, 0.041f);
+    ExpectMovedTogether(before, after, Vector3(moved.x, 0, 0), 0, mid, "dragged");
+    // Opening the fists ends it.
+    fists(0);
+    h.game.frame();
+    EXPECT_FALSE(game.handsInMovePlayareaPose());
+    EXPECT_FALSE(model.isRepositioning());
+}
+
+namespace {
+struct EventRecorder : IAnalyticsTracker {
+    std::vector<std::string> sent;
+    void TrackEvent(std::string_view name) override { sent.emplace_back(name); }
+    void TrackEvent(std::string_view name, const engine::Json&) override { sent.emplace_back(name); }
+};
+}  // namespace
+
+TEST(PlayArea, RecenterPutsThePlayAreaBackInFrontOfThePlayerOrOntoTheTableInFront) {
+    for (const bool table : {false, true}) {
+        Handling h;
+        CalibrateAndOpen(h);
+        auto analytics = std::make_shared<EventRecorder>();
+        Analytics::Subscribe(analytics);
+        RecalibrationService& recalibration = *h.game.scene.setup->_recalibrationService;
+        const CalibrationModel& model = h.game.state().calibrationModel;
+        // The area pushed aside and turned, the player turned away from it.
+        recalibration.MoveEnvironment({0.3f, 0, 0.2f});
+        recalibration.RotateEnvironment(40, model.puzzlePos());
+        h.headset().setHeadPose({{0.2f, 1.6f, 0.1f}, engine::angleAxis(-30, engine::Vec3::up)});
+        h.game.frame();
+        engine::Transform& head = *h.game.scene.setup->_player->cameraRig.head;
+        const engine::Transform& rig = *h.game.scene.setup->_player->cameraRig.root;
+        if (table) {
+            // A table 1.2 by 0.6, its top 0.375 below the head, its near edge 0.2 ahead.
+            engine::SceneObject& t = h.game.world.createObject("Table");
+            t.transform().setPositionAndRotation(head.position() + head.rotation() * Vector3(0, -0.4f, 0.5f),
+                                                 head.rotation());
+            t.transform().setLocalScale({1.2f, 0.05f, 0.6f});
+            t.addComponent<engine::BoxCollider>();
+            h.game.scene.setup->_calibration->_snappableSurfaceLayer |= 1u;  // the default layer
+            h.game.frame();
+            ASSERT_TRUE(model.canSnapToTable());
+        }
+        const engine::Quaternion rigBefore = rig.rotation();
+        const AreaPose before = Measure(h);
+        Dispatcher::Dispatch(RecenterAction());
+        h.game.frame();
+        h.game.frame();
+        const AreaPose after = Measure(h);
+        // Onto the target, facing the player, all of the area together.
+        EXPECT_TRUE(Near(after.home, model.targetPosDir().first)) << table;
+        EXPECT_TRUE(Near(after.homeForward, model.targetPosDir().second)) << table;
+        const float yaw = engine::angle(before.homeForward, after.homeForward) *
+                          (glm::cross(before.homeForward, after.homeForward).y >= 0 ? 1.0f : -1.0f);
+        ExpectMovedTogether(before, after, after.home - before.home, yaw, after.home, table ? "table" : "ahead");
+        if (table) {
+            // The rig stays where it is; the area lands on the table's near edge.
+            EXPECT_LT(engine::angle(rig.rotation(), rigBefore), 0.01f);
+            EXPECT_NEAR(after.home.y, head.position().y - 0.375f + 0.005f, 1e-3f);
+            EXPECT_EQ(std::count(analytics->sent.begin(), analytics->sent.end(), "SnappedPuzzleToTable"), 1);
+        } else {
+            // The rig turned the player to stand over the origin looking ahead; the area stands
+            // before them, facing back at them.
+            EXPECT_NEAR(head.position().x, 0, 1e-3f);
+            EXPECT_NEAR(head.position().z, 0, 1e-3f);
+            EXPECT_TRUE(Near(after.home, head.position() + Vector3(0, -0.22f, 0.4f)));
+            EXPECT_TRUE(Near(after.homeForward, engine::Vec3::back));
+            EXPECT_TRUE(analytics->sent.empty());
+        }
+        Analytics::Clear();
+    }
 }
