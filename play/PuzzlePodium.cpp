@@ -27,6 +27,17 @@ bool PuzzlePodium::InEditor() {
     return s && s->gameState.mode() == Mode::editor;
 }
 
+void PuzzlePodium::ForceSetup() {
+    // A spawn puts the grid on the puzzle centre as soon as the new bounds are in, before
+    // this component's next frame: the centre takes its place for them at once.
+    if (PuzzlePosition* position = _puzzlePosition.get())
+        connections() += position->PuzzleDataUpdated.subscribe([this] {
+            if (InEditor()) return;
+            SetPlanePositionFromBounds(_puzzlePosition->GetLoadedBounds());
+            PlaceCenter();
+        });
+}
+
 void PuzzlePodium::onFrame() {
     if (!InEditor())
         if (PuzzlePosition* position = _puzzlePosition.get()) SetPlanePositionFromBounds(position->GetLoadedBounds());
@@ -66,6 +77,10 @@ void PuzzlePodium::UpdatePlanePose() {
         plane->size = engine::lerp(plane->size, _targetSize, t);
         p.setLocalRotation(engine::slerp(p.localRotation(), _targetRot, t));
     }
+    PlaceCenter();
+}
+
+void PuzzlePodium::PlaceCenter() {
     engine::Transform* center = _puzzleCenter.get();
     if (!center) return;
     center->setLocalPositionAndRotation(_targetPuzzlePos, _targetRot);

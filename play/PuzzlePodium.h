@@ -1,7 +1,8 @@
 // The plate under the puzzle and the puzzle centre standing on it. Each frame outside the
 // editor the plate's target is sized from the open puzzle's loaded bounds plus the bounds
 // margin and kept just behind its parent's origin; the plate eases there while the puzzle
-// centre takes its place above the plate at once. A square base stands as a diamond,
+// centre takes its place above the plate at once, and as soon as new bounds come in (a
+// spawn puts the grid on it straight away). A square base stands as a diamond,
 // turned 45 degrees; the level's angle turns only the puzzle centre.
 #pragma once
 
@@ -30,10 +31,12 @@ public:
     bool BaseIsSquare() const { return _baseIsSquare; }
 
 protected:
+    void ForceSetup() override;
     void onFrame() override;
 
 private:
     void UpdatePlanePose();
+    void PlaceCenter();
     bool InEditor();
 
     engine::Vector3 _targetLocalCenterPos{0.0f};

@@ -195,11 +195,16 @@ bool SquareBase(const Tessorin::Level& level) {
 
 // Opens the first level of the main campaign whose base is square, or oblong, in puzzle mode
 // (so the hands may move the puzzle), and waits for its spawn.
-void OpenLevel(Handling& h, bool squareBase) {
+std::shared_ptr<Tessorin::Level> FirstLevel(Handling& h, bool squareBase) {
     std::shared_ptr<Tessorin::Level> level;
     for (int i = 0; h.game.state().mainStageSet->TryGetLevel(i, level); ++i)
-        if (SquareBase(*level) == squareBase) break;
-    ASSERT_TRUE(level && SquareBase(*level) == squareBase);
+        if (SquareBase(*level) == squareBase) return level;
+    return nullptr;
+}
+
+void OpenLevel(Handling& h, bool squareBase) {
+    const std::shared_ptr<Tessorin::Level> level = FirstLevel(h, squareBase);
+    ASSERT_TRUE(level);
     Dispatcher::Dispatch(OpenLevelAction(level));
     PuzzleLoader& loader = *h.game.scene.setup->_puzzleLoader;
     for (int i = 0; i < 72 * 10 && (loader.IsLoadingPuzzle() || h.game.scene.grid->Count() == 0); ++i) h.game.frame();
@@ -231,6 +236,18 @@ void TurnWithBothHands(Handling& h, const Vector3& mid, float turn, float r = 0.
 }
 
 }  // namespace
+
+TEST(PuzzleHandling, ASpawnStandsTheGridAtOnceOnThePuzzleCentreRaisedForItsSize) {
+    Handling h;
+    OpenLevel(h, false);
+    const Vector3 before = h.center->position();
+    const std::shared_ptr<Tessorin::Level> level = FirstLevel(h, true);  // of another size
+    ASSERT_TRUE(level);
+    Dispatcher::Dispatch(OpenLevelAction(level));
+    h.game.frame();
+    EXPECT_GT(engine::distance(h.center->position(), before), 0.01f);
+    EXPECT_TRUE(Near(h.grid->position(), h.center->position(), 1e-4f));
+}
 
 TEST(PuzzleHandling, TwoControllersTurnThePuzzleAboutTheVerticalAndItSnapsBackWhenItLooksAtRest) {
     struct Case {
