@@ -12,6 +12,7 @@
 #include "engine/render/Animator.h"
 #include "input/HandTracking.h"
 #include "input/ICreatePositionView.h"
+#include "input/PincerArrowView.h"
 #include "interaction/IGrabber.h"
 #include "interaction/IHandMenu.h"
 #include "interaction/MenuAnchor.h"
@@ -58,6 +59,7 @@ engine::SceneObject* ControllerSetup::SpawnAndCenter(const std::string& template
 void ControllerSetup::SpawnPincerArrow(Controller& controller) {
     engine::SceneObject* pincer = SpawnAndCenter(_pincer, controller.anchors.grabber.get());
     if (!pincer) return;
+    if (PincerArrowView* view = pincer->getComponentInChildren<PincerArrowView>(true)) view->hand = controller.hand;
     if (Tessorin::IGrabber* grabber = pincer->getComponentInChildren<Tessorin::IGrabber>(true)) {
         controller.inputGrabber = grabber;
         grabber->Attach(controller, controller.grabAttachPoint.get());

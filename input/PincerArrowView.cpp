@@ -5,9 +5,54 @@
 #include "core/state/State.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "input/Controller.h"
 #include "input/InputManager.h"
 #include "input/PlayerHands.h"
+
+namespace {
+
+// A shape of the marker: the mesh scaled to `size`, centred at `at` under `parent`.
+engine::SceneObject& Shape(engine::SceneObject& parent, const char* name, const engine::MeshPtr& mesh,
+                           const engine::MaterialPtr& material, const engine::Vector3& at, const engine::Vector3& size) {
+    engine::SceneObject& o = parent.createChild(name);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalScale(size);
+    o.addComponent<engine::MeshFilter>().setSharedMesh(mesh);
+    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
+    return o;
+}
+
+}  // namespace
+
+PincerArrowView& PincerArrowView::Build(engine::SceneObject& root) {
+    const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
+    const auto material = std::make_shared<engine::Material>("Unlit", "PincerArrow");
+    material->setColor({0.9f, 0.9f, 0.9f, 1});
+    PincerArrowView& view = root.addComponent<PincerArrowView>();
+    // Each jaw hangs 12 mm from the pincer's origin and turns about it: 15 degrees out at
+    // rest, parallel with the button fully down.
+    for (float side : {-1.f, 1.f}) {
+        engine::SceneObject& jaw = root.createChild(side < 0 ? "LeftSide" : "RightSide");
+        Shape(jaw, "Jaw", cube, material, {side * 0.002f, -0.006f, 0}, {0.0015f, 0.012f, 0.0015f});
+        (side < 0 ? view._leftSide : view._rightSide) = &jaw.transform();
+    }
+    engine::SceneObject& arrow = root.createChild("MoveArrow");
+    engine::SceneObject& arrowMesh = arrow.createChild("MoveArrowMesh");
+    Shape(arrowMesh, "Shaft", cube, material, {0, 0, 0}, {0.012f, 0.0015f, 0.0015f});
+    Shape(arrowMesh, "Head", cube, material, {0.006f, 0, 0}, {0.004f, 0.004f, 0.0015f});
+    arrow.setActive(false);
+    view._moveArrow = &arrow;
+    view._moveArrowMesh = &arrowMesh.transform();
+    engine::SceneObject& dot = Shape(root, "CreationDot", std::make_shared<engine::Mesh>(engine::primitives::sphere(12, 8)),
+                                     material, {0, 0, 0}, engine::Vector3(0.006f));
+    dot.setActive(false);
+    view._creationDot = &dot;
+    return view;
+}
 
 void PincerArrowView::onStarted() {
     _controller = PlayerHands::ControllerOf(hand);

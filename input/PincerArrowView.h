@@ -23,6 +23,10 @@ public:
     engine::Ref<engine::Transform> _moveArrowMesh;
     engine::Ref<engine::SceneObject> _creationDot;
 
+    // Gives `root` the view with its two jaws, the move arrow and the creation dot, made of
+    // small unlit shapes; the caller sets the hand.
+    static PincerArrowView& Build(engine::SceneObject& root);
+
     float angle() const { return _angle; }
     GrabButton grabButton() const { return _grabButton; }
 

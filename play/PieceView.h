@@ -128,6 +128,8 @@ public:
     void DrawMesh(Tessorin::Piece& piece);
     void SetMaterial(const std::string& matName);
     void SetMeshEmission(const engine::Color& color);
+    // The piece colour, onto every segment, each shown.
+    void SetColor(const engine::Color& color);
     void Flash(float duration);
     void SetEdgeThickness(float thickness);
     void SetEdgeMaterial(bool solid);

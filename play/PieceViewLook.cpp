@@ -59,6 +59,14 @@ void PieceView::SetMeshEmission(const engine::Color& color) {
         if (engine::Material* own = renderer->material()) own->setColor("_Emission", color);
 }
 
+void PieceView::SetColor(const engine::Color& color) {
+    setColor(color);
+    for (auto [key, s] : segments) {
+        s->SetColor(color);
+        s->SetRenderVisible(true);
+    }
+}
+
 void PieceView::Flash(float duration) {
     for (auto [key, s] : segments) s->Flash(duration);
 }

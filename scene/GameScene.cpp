@@ -48,6 +48,7 @@
 #include "interaction/CursorInteractions.h"
 #include "play/GrabActionVariants.h"
 #include "input/ControllerSetup.h"
+#include "input/FingerTips.h"
 #include "input/HandOverlapService.h"
 #include "input/HandTracking.h"
 #include "input/InputManager.h"
@@ -79,7 +80,14 @@
 #include "play/GridDrawer.h"
 #include "play/CirclePosDistributor.h"
 #include "play/DropShadowPositioner.h"
+#include "play/CursorInteractionHaptics.h"
+#include "play/GridCompletionView.h"
+#include "play/GridInteractionView.h"
 #include "play/PieceCollection.h"
+#include "play/PieceHoverColorView.h"
+#include "play/PieceHoverEdgeView.h"
+#include "play/ProximityShaderHelper.h"
+#include "play/PuzzleSnapView.h"
 #include "play/PieceVacuum.h"
 #include "play/PieceEdgeDrawer.h"
 #include "play/PiecePositionService.h"
@@ -118,42 +126,44 @@ std::string Text(std::string_view path, bool& ok) {
 }
 
 // Stored templates of the pooled objects: a root with the components each pool hands out.
-void StoreTemplates(engine::World& world) {
+void StoreTemplates(engine::World& world, const engine::MaterialPtr& gridMaterial) {
     auto& t = world.templates();
     t.add("GridCell", [](engine::SceneObject& root) { root.addComponent<GridCell>(); });
     // Outline pieces: a dot, and a line and a face one cell edge long (the drawers scale
-    // only their thickness), in the grid's light materials: dots and lines nearly white,
-    // faces a faint veil.
-    auto shaped = [](engine::MeshPtr mesh, engine::Vector3 scale, engine::MaterialPtr material = nullptr) {
+    // only their thickness): dots and lines in the grid material, whose colour the solved
+    // look sets, faces a faint veil.
+    auto shaped = [](engine::MeshPtr mesh, engine::Vector3 scale, engine::MaterialPtr material) {
         return [mesh, scale, material](engine::SceneObject& root) {
             root.transform().setLocalScale(scale);
             root.addComponent<engine::MeshFilter>().setSharedMesh(mesh);
-            engine::MeshRenderer& renderer = root.addComponent<engine::MeshRenderer>();
-            if (material) renderer.setSharedMaterial(material);
+            root.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
         };
     };
-    const auto outline = std::make_shared<engine::Material>("Grid", "GridOutline");
-    outline->setColor({1, 1, 1, 0.9f});
     const auto veil = std::make_shared<engine::Material>("Grid", "GridFace");
     veil->setColor({1, 1, 1, 0.08f});
     const auto line = std::make_shared<engine::Mesh>(engine::primitives::unitLine());
     t.add("OutlineDot",
-          shaped(std::make_shared<engine::Mesh>(engine::primitives::sphere(8, 6)), engine::Vector3(1), outline));
-    t.add("OutlineLine", shaped(line, {1, Globals::GridSize, 1}, outline));
+          shaped(std::make_shared<engine::Mesh>(engine::primitives::sphere(8, 6)), engine::Vector3(1), gridMaterial));
+    t.add("OutlineLine", shaped(line, {1, Globals::GridSize, 1}, gridMaterial));
     t.add("OutlineFace", shaped(std::make_shared<engine::Mesh>(engine::primitives::quad()),
                                 engine::Vector3(Globals::GridSize), veil));
-    t.add("SegmentEdge", shaped(line, {1, 1, 1}));
+    // A piece's outline edge: one cell edge long, as thin as the hover outline draws it.
+    auto edgeMaterial = std::make_shared<engine::Material>("Unlit", "PieceEdge");
+    edgeMaterial->setColor({0.1f, 0.1f, 0.1f, 1});
+    t.add("SegmentEdge", shaped(line, {PieceHoverEdgeView::EdgeThickness, Globals::GridSize, PieceHoverEdgeView::EdgeThickness},
+                                edgeMaterial));
     for (const char* name : {"MiniUnsolvedCube", "MiniSolvedCube", "MiniCubeTextured"})
         t.add(name, [](engine::SceneObject& root) {
             root.addComponent<engine::MeshFilter>();
             root.addComponent<engine::MeshRenderer>();
         });
     // A piece: its body (no gravity: a let-go piece floats where it is), the listener the
-    // hands hover and click, how it is held, the parent its segments and their edges hang
-    // under, the mesh of its own look, and the knock it makes against another piece. It is
-    // held by a fixed joint: it follows the hand exactly, breaks free when pushed hard into
-    // something, and is thrown with the hand's own velocity (in m/s) and turn (degrees per
-    // second to the body's radians per second).
+    // hands hover and click, how it is held, the parents its segments and their edges hang
+    // under, the mesh of its own look, the knock it makes against another piece, and how it
+    // answers a hand: lit while hovered on the grid, outlined while hovered or held, a tick
+    // on the hovering controller. It is held by a fixed joint: it follows the hand exactly,
+    // breaks free when pushed hard into something, and is thrown with the hand's own
+    // velocity (in m/s) and turn (degrees per second to the body's radians per second).
     const auto quad = std::make_shared<engine::Mesh>(engine::primitives::quad());
     auto shadowMaterial = std::make_shared<engine::Material>("Transparent", "DropShadow");
     shadowMaterial->setColor({1, 1, 1, 1});
@@ -174,10 +184,22 @@ void StoreTemplates(engine::World& world) {
         view._meshFilter = &root.addComponent<engine::MeshFilter>();
         view._meshRenderer = &root.addComponent<engine::MeshRenderer>();
         view._segmentEdgeDrawer = &root.addComponent<PieceEdgeDrawer>();
-        view._segmentEdgeDrawer->_edgesParent = view.segmentParent;
+        engine::SceneObject& edges = root.createChild("Edges");  // in the segments' frame
+        view._segmentEdgeDrawer->_edgesParent = &edges.transform();
         root.addComponent<Tessorin::MotionValues>();
         root.addComponent<CollisionListener>();
         root.addComponent<CollisionAudio>();
+        PieceHoverColorView& colour = root.addComponent<PieceHoverColorView>();
+        colour._interactions = view._cursorInteractions;
+        colour._pieceView = &view;
+        PieceHoverEdgeView& outline = root.addComponent<PieceHoverEdgeView>();
+        outline._interactions = view._cursorInteractions;
+        outline._grabAction = &grab;
+        outline._edgeWrapper = &edges;
+        // Thicker at the start of a tracked hand's grab, settling back within a quarter second.
+        outline._grabAnimation = engine::AnimationCurve({{0, 2.5f, 0, 0}, {0.3f, 2.0f, -2.0f, -2.0f}, {1, 1, 0, 0}});
+        outline._grabAnimationDuration = 0.25f;
+        root.addComponent<CursorInteractionHaptics>()._cursorInteractions = view._cursorInteractions;
         if (const int layer = root.world().layers().layer("Piece"); engine::LayerTable::valid(layer)) root.setLayer(layer);
         // Its soft shadow on the floor or table below, seen with passthrough.
         engine::SceneObject& shadowObject = root.createChild("DropShadow");
@@ -265,6 +287,67 @@ AudioGroups BuildMixer(engine::AudioMixer& mixer) {
     return {&pianos, &muffled};
 }
 
+// What the views that show the state of play are wired to.
+struct PlayViewRefs {
+    Grid* grid;
+    GridDrawer* drawer;
+    engine::MaterialPtr gridMaterial;
+    PieceCollection* pieces;
+    PuzzleDetection* detection;
+    PuzzleSnapService* snap;
+    engine::SceneObject* puzzleCenter;
+    const PlayerRig& rig;
+};
+
+// The grid's solved look and grab-ready lines, the snap plate at the puzzle centre (a frame
+// whose corner marks spread while the carried puzzle may snap) and the hands' values for
+// the shaders. All are set up by the second wave of start-up, so the solved look hears the
+// grid complete after the level service and the pieces' flash.
+void AddPlayViews(engine::World& world, const PlayViewRefs& r) {
+    GridCompletionView& completion = world.createObject("GridCompletionView").addComponent<GridCompletionView>();
+    completion._grid = r.grid;
+    completion._gridDrawer = r.drawer;
+    completion._gridMaterial = r.gridMaterial;
+    completion._pieces = r.pieces;
+    GridInteractionView& interaction = world.createObject("GridInteractionView").addComponent<GridInteractionView>();
+    interaction._gridLines = r.drawer->_lineParent;
+    interaction._gridDots = r.drawer->_dotParent;
+    interaction._puzzleDetection = r.detection;
+
+    engine::SceneObject& plate = r.puzzleCenter->createChild("SnapPlate");
+    AutoPlane& frame = plate.addComponent<AutoPlane>();
+    frame.positionCorners = true;
+    const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
+    const auto white = std::make_shared<engine::Material>("Unlit", "SnapPlate");
+    for (std::size_t i = 0; i < frame.corners.size(); ++i) {
+        // An L whose arms run inwards along -x and -z; the frame turns each corner.
+        engine::SceneObject& corner = plate.createChild("Corner");
+        for (const auto& [at, size] : {std::pair{engine::Vector3(-0.01f, 0, 0), engine::Vector3(0.02f, 0.002f, 0.002f)},
+                                       std::pair{engine::Vector3(0, 0, -0.01f), engine::Vector3(0.002f, 0.002f, 0.02f)}}) {
+            engine::SceneObject& arm = corner.createChild("Arm");
+            arm.transform().setLocalPosition(at);
+            arm.transform().setLocalScale(size);
+            arm.addComponent<engine::MeshFilter>().setSharedMesh(cube);
+            arm.addComponent<engine::MeshRenderer>().setSharedMaterial(white);
+        }
+        frame.corners[i] = &corner.transform();
+    }
+    PuzzleSnapView& snapView = plate.addComponent<PuzzleSnapView>();
+    snapView.autoPlane = &frame;
+    snapView.puzzleSnapService = r.snap;
+
+    ProximityShaderHelper& proximity = world.createObject("ProximityShaderHelper").addComponent<ProximityShaderHelper>();
+    for (Tessorin::Controller* c : {r.rig.left, r.rig.right}) {
+        const FingerTips* tips = c ? c->fingerTips.get() : nullptr;
+        if (!tips) continue;
+        (c->hand == Hand::left ? proximity._leftIndex : proximity._rightIndex) = tips->indexNull;
+        (c->hand == Hand::left ? proximity._leftThumb : proximity._rightThumb) = tips->thumbNull;
+    }
+    proximity._grid = r.grid;
+    proximity._grabVolumeFaceMat = std::make_shared<engine::Material>("Transparent", "GrabVolumeFace");
+    proximity._grabVolumeEdgeMat = std::make_shared<engine::Material>("Transparent", "GrabVolumeEdge");
+}
+
 engine::Sampler& AddPiano(engine::World& world, const char* name, int program, const engine::AudioMixerGroup* group) {
     auto& sampler = world.createObject(name).addComponent<engine::Sampler>();
     sampler.setPreset(0, program);
@@ -277,7 +360,8 @@ engine::Sampler& AddPiano(engine::World& world, const char* name, int program, c
 GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     const PoolSizes& sizes = overrides.pools;
     GameScene scene;
-    StoreTemplates(world);
+    const auto gridMaterial = std::make_shared<engine::Material>("Grid", "GridMaterial");
+    StoreTemplates(world, gridMaterial);
 
     // The rig and the places the registry names.
     const PlayerRig rig = PlayerRig::Build(world);
@@ -432,7 +516,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._soundEffects = &Add<SoundEffects>(world, "SoundEffects");
     s._soundEffects->soundEffects =
         TessorinSoundEffects::Load(TessorinSoundEffects::ResourcePath, engine::Audio::of(world).mixer());
-    s._gridMat = std::make_shared<engine::Material>("Standard", "GridMaterial");
+    s._gridMat = gridMaterial;
     s._player = &player;
     s._grid = scene.grid;
     s._puzzelPosition = &puzzlePosition;
@@ -507,6 +591,8 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._objectPools = &pools;
     s._stageDebugger = &Add<StageSetDebugger>(world, "StageSetDebugger");
     s._stateDebugger = &Add<StateDebugger>(world, "StateDebugger");
+    AddPlayViews(world, {scene.grid, &gridDrawer, gridMaterial, s._pieceCollection.get(), &detection, &snap,
+                         &puzzleCenter, rig});
     if (overrides.beforeStart) overrides.beforeStart(s);
     root.setActive(true);
     return scene;

@@ -29,6 +29,7 @@
 #include "input/MockHandMover.h"
 #include "input/MockHandSetup.h"
 #include "input/MotionValues.h"
+#include "input/PincerArrowView.h"
 #include "input/Player.h"
 #include "input/SdkSetup.h"
 #include "platform/backend/HandSkeleton.h"
@@ -62,7 +63,7 @@ void StoreRigTemplates(engine::World& world) {
         ControllerModel::Build(root);
     });
     // The controller's grab point: a small trigger that hovers what it touches and clicks it
-    // with the trigger or the grip.
+    // with the trigger or the grip, and the marker showing how far the button is down.
     t.add("PincerArrow", [](engine::SceneObject& root) {
         const engine::LayerTable& layers = root.world().layers();
         if (const int layer = layers.layer("Pincer"); engine::LayerTable::valid(layer)) root.setLayer(layer);
@@ -72,6 +73,7 @@ void StoreRigTemplates(engine::World& world) {
         trigger.setTrigger(true);
         Tessorin::InputGrabber& grabber = root.addComponent<Tessorin::InputGrabber>();
         grabber.interactableLayers = grabber.interactableLayersCreating = layers.mask({"Piece", "UI"});
+        PincerArrowView::Build(root);
     });
     t.add("CursorCube", [](engine::SceneObject&) {});
     t.add("AvatarHead", [](engine::SceneObject&) {});

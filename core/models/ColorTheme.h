@@ -1,5 +1,6 @@
 // The record of one visual theme. Stand-in: the name, the passthrough flag, the colours
-// the user-interface toolkit reads and the tracked hands' look.
+// the user-interface toolkit reads, the grid drawing's unsolved and solved colours and the
+// tracked hands' look.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ public:
     engine::Color puzzleBaseEdge{0.2f, 0.2f, 0.2f, 1};
     engine::Color uiTitle{0, 0, 0, 1};
     engine::Color uiWhiteAlphaAndroid{1, 1, 1, 0.6f};
+    engine::Color gridUnsolved{1, 1, 1, 0.9f};
+    engine::Color gridSolved{0.45f, 0.9f, 0.55f, 1};
 
     // The tracked hands: colours, how far a finger's colour and alpha blend toward what it
     // touches, the fill's alphas, the outline's widths and how fast all of it glides.

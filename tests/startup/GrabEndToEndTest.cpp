@@ -7,8 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
+#include "engine/physics/Rigidbody.h"
 #include "input/BoneId.h"
 #include "input/Controller.h"
+#include "input/HandPoser.h"
+#include "core/state/State.h"
 #include "input/HandTracking.h"
 #include "interaction/IGrabber.h"
 #include "platform/sim/SimulatedPlatform.h"
@@ -159,4 +162,65 @@ TEST(GrabEndToEnd, ATrackedHandPinchesALoosePieceCarriesItAndOpensOverItsCell) {
     EXPECT_LT(engine::distance(g.segment(), under->transform().position()), 1e-4f);
     EXPECT_TRUE(under->occupied());
     EXPECT_TRUE(g.sim->recorded().vibrations.empty());  // no haptics with tracked hands
+}
+
+TEST(GrabEndToEnd, TheVisibleHandKeepsItsPinchWhileItsGrabberHoldsAPieceAndFollowsOnceItLetsGo) {
+    GrabGame g(true);
+    State& state = *g.game.setup->state();
+    state.settings.handSmoothing.Set(false, true);
+    state.settings.passthrough.Set(false, true);
+    platform::Pose wrist{{0.2f, 1.1f, 0.35f}, engine::kIdentity};
+    g.sim->setHandPose(Side::Right, wrist);
+    g.frames(25);  // the confidence mean fills
+    g.sim->pinch(Side::Right, platform::HandFinger::Index);
+    g.frames(3);
+    HandTracking& tracking = *HandTracking::I();
+    engine::Transform *thumb = nullptr, *index = nullptr;
+    ASSERT_TRUE(tracking.TryGetBone(Hand::right, BoneId::Hand_Thumb_Tip, thumb));
+    ASSERT_TRUE(tracking.TryGetBone(Hand::right, BoneId::Hand_Index_Tip, index));
+    const engine::Vector3 pinchPoint = (thumb->position() + index->position()) * 0.5f;
+    g.sim->releasePinch(Side::Right, platform::HandFinger::Index);
+    g.frames(3);
+    // Still, where the tips will meet (the loose piece is on its way to its slot).
+    g.piece->PositionPiece(pinchPoint);
+    g.piece->rigidBody->setVelocity(engine::Vector3(0));
+    g.frame();
+    HandPoser* poser = nullptr;
+    for (HandPoser* p : g.game.world.findObjectsOfType<HandPoser>(true))
+        if (p->hand == Hand::right) poser = p;
+    ASSERT_NE(poser, nullptr);
+    // A model joint's turn and the tracked joint's turn, each relative to its parent joint.
+    auto model = [&](BoneId id) {
+        engine::Transform* t = nullptr;
+        return poser->TryGetPosedBone(id, t) ? t->localRotation() : engine::Quaternion(0, 0, 0, 0);
+    };
+    auto tracked = [&](BoneId id) {
+        engine::Transform *t = nullptr, *parent = nullptr;
+        if (!tracking.TryGetBone(Hand::right, id, t) || !tracking.TryGetBone(Hand::right, BoneParent(id), parent))
+            return engine::Quaternion(0, 0, 0, 0);
+        return glm::inverse(parent->rotation()) * t->rotation();
+    };
+    auto same = [](const engine::Quaternion& a, const engine::Quaternion& b) { return std::abs(glm::dot(a, b)) > 0.9999f; };
+
+    g.sim->pinch(Side::Right, platform::HandFinger::Index);
+    g.frames(2);
+    ASSERT_TRUE(g.piece->IsHeld());
+    EXPECT_TRUE(poser->_lockThumb);
+    EXPECT_TRUE(poser->_lockIndex);
+    const engine::Quaternion pinched = model(BoneId::Hand_Index2);
+    EXPECT_TRUE(same(pinched, tracked(BoneId::Hand_Index2)));
+    // The tracked fingers open and the middle one bends: until the grab ends, the model's
+    // index keeps its pinch while its middle finger follows.
+    g.sim->releasePinch(Side::Right, platform::HandFinger::Index);
+    g.sim->setFingerCurl(Side::Right, platform::HandFinger::Middle, 40.f);
+    g.frames(2);
+    ASSERT_TRUE(g.piece->IsHeld());
+    EXPECT_FALSE(same(tracked(BoneId::Hand_Index2), pinched));
+    EXPECT_TRUE(same(model(BoneId::Hand_Index2), pinched));
+    EXPECT_TRUE(same(model(BoneId::Hand_Middle2), tracked(BoneId::Hand_Middle2)));
+    for (int i = 0; i < 20 && g.piece->IsHeld(); ++i) g.frame();
+    ASSERT_FALSE(g.piece->IsHeld());
+    g.frames(2);
+    EXPECT_FALSE(poser->_lockIndex);
+    EXPECT_TRUE(same(model(BoneId::Hand_Index2), tracked(BoneId::Hand_Index2)));
 }
