@@ -295,13 +295,13 @@ struct PlayViewRefs {
     PieceCollection* pieces;
     PuzzleDetection* detection;
     PuzzleSnapService* snap;
-    engine::SceneObject* puzzleCenter;
+    AutoPlane* podiumPlate;
     const PlayerRig& rig;
 };
 
-// The grid's solved look and grab-ready lines, the snap plate at the puzzle centre (a frame
-// whose corner marks spread while the carried puzzle may snap) and the hands' values for
-// the shaders. All are set up by the second wave of start-up, so the solved look hears the
+// The grid's solved look and grab-ready lines, the corner marks of the podium's plate (they
+// spread while the carried puzzle may snap back onto it) and the hands' values for the
+// shaders. All are set up by the second wave of start-up, so the solved look hears the
 // grid complete after the level service and the pieces' flash.
 void AddPlayViews(engine::World& world, const PlayViewRefs& r) {
     GridCompletionView& completion = world.createObject("GridCompletionView").addComponent<GridCompletionView>();
@@ -314,8 +314,8 @@ void AddPlayViews(engine::World& world, const PlayViewRefs& r) {
     interaction._gridDots = r.drawer->_dotParent;
     interaction._puzzleDetection = r.detection;
 
-    engine::SceneObject& plate = r.puzzleCenter->createChild("SnapPlate");
-    AutoPlane& frame = plate.addComponent<AutoPlane>();
+    AutoPlane& frame = *r.podiumPlate;
+    engine::SceneObject& plate = frame.object();
     frame.positionCorners = true;
     const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
     const auto white = std::make_shared<engine::Material>("Unlit", "SnapPlate");
@@ -591,8 +591,7 @@ GameScene GameScene::Build(engine::World& world, const Overrides& overrides) {
     s._objectPools = &pools;
     s._stageDebugger = &Add<StageSetDebugger>(world, "StageSetDebugger");
     s._stateDebugger = &Add<StateDebugger>(world, "StateDebugger");
-    AddPlayViews(world, {scene.grid, &gridDrawer, gridMaterial, s._pieceCollection.get(), &detection, &snap,
-                         &puzzleCenter, rig});
+    AddPlayViews(world, {scene.grid, &gridDrawer, gridMaterial, s._pieceCollection.get(), &detection, &snap, &plate, rig});
     if (overrides.beforeStart) overrides.beforeStart(s);
     root.setActive(true);
     return scene;

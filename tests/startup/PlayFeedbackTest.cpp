@@ -1,6 +1,6 @@
 // What the running game shows of play, on the simulated headset: the grid takes its solved
-// look when the scripted player fills it, the snap plate at the puzzle centre spreads its
-// corners while the held puzzle may snap back, and each controller's pincer closes as its
+// look when the scripted player fills it, the podium's plate spreads its corner marks
+// while the held puzzle may snap back, and each controller's pincer closes as its
 // own trigger goes down.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "play/PuzzleGrabInput.h"
 #include "play/PuzzlePosition.h"
 #include "play/PuzzleSnapService.h"
+#include "play/PuzzleSnapView.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ TEST(PlayFeedback, TheGridTakesItsSolvedLookWhenTheLastPieceFillsIt) {
 
 TEST(PlayFeedback, TheSnapPlateSpreadsItsCornersWhileTheHeldPuzzleMaySnapBack) {
     Game g;
-    AutoPlane* plate = nullptr;
-    if (engine::Transform* t = g.game.scene.setup->_puzzelPosition->transform().find("SnapPlate"))
-        plate = t->object().getComponent<AutoPlane>();
+    PuzzleSnapView* view = g.game.world.findObjectOfType<PuzzleSnapView>();
+    ASSERT_NE(view, nullptr);
+    AutoPlane* plate = view->autoPlane.get();
     ASSERT_NE(plate, nullptr);
     PuzzleSnapService& snap = *g.game.world.findObjectOfType<PuzzleSnapService>();
     g.frames(10);
