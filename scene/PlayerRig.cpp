@@ -9,6 +9,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "input/AnchorSpawner.h"
 #include "input/ButtonPusherSwitcher.h"
 #include "input/ButtonSet.h"
@@ -20,6 +24,7 @@
 #include "input/HandControllerVisibility.h"
 #include "input/HandDataProviderOVR.h"
 #include "input/HandModel.h"
+#include "input/HandMoveView.h"
 #include "input/HandPoser.h"
 #include "input/HandSkeletonBones.h"
 #include "input/HandTracking.h"
@@ -251,6 +256,22 @@ PlayerRig PlayerRig::Build(engine::World& world) {
     rig.leftHandRenderer = left.handRenderer;
     rig.rightHandRenderer = right.handRenderer;
     world.createObject("ButtonPusherSwitcher").addComponent<ButtonPusherSwitcher>();
+    // The arrow between the tracked hands while they move the play area, pointing away from
+    // the head: a shaft with a head, along its forward axis.
+    engine::SceneObject& moveArrow = world.createObject("HandMoveArrow");
+    const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
+    const auto arrowMaterial = std::make_shared<engine::Material>("Unlit", "HandMoveArrow");
+    for (const auto& [at, size] : {std::pair{engine::Vector3(0, 0, 0), engine::Vector3(0.004f, 0.004f, 0.05f)},
+                                   std::pair{engine::Vector3(0, 0, 0.03f), engine::Vector3(0.02f, 0.004f, 0.012f)}}) {
+        engine::SceneObject& part = moveArrow.createChild("Part");
+        part.transform().setLocalPosition(at);
+        part.transform().setLocalScale(size);
+        part.addComponent<engine::MeshFilter>().setSharedMesh(cube);
+        part.addComponent<engine::MeshRenderer>().setSharedMaterial(arrowMaterial);
+    }
+    HandMoveView& moveView = world.createObject("HandMoveView").addComponent<HandMoveView>();
+    moveView.moveArrow = &moveArrow;
+    moveView.player = &player;
 
     // Input: one source per runtime, each enabled only once chosen.
     engine::SceneObject& inputObject = world.createObject("InputManager");

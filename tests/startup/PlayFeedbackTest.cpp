@@ -1,7 +1,8 @@
 // What the running game shows of play, on the simulated headset: the grid takes its solved
 // look when the scripted player fills it, the podium's plate spreads its corner marks
-// while the held puzzle may snap back, and each controller's pincer closes as its
-// own trigger goes down.
+// while the held puzzle may snap back, each controller's pincer closes as its
+// own trigger goes down, and the move arrow stands between the tracked hands in the move
+// pose.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PersistentData.h"
 #include "input/ControllerSetup.h"
+#include "input/HandMoveView.h"
+#include "input/HandTracking.h"
 #include "input/PincerArrowView.h"
 #include "input/Player.h"
 #include "interaction/AutoPlane.h"
@@ -135,4 +138,20 @@ TEST(PlayFeedback, EachControllersPincerClosesWithItsOwnTrigger) {
     // Half closed: each jaw 7.5 degrees out.
     EXPECT_NEAR(views[0]->_rightSide->localEulerAngles().z, 7.5f, 1e-3f);
     EXPECT_NEAR(views[1]->_rightSide->localEulerAngles().z, 15.0f, 1e-3f);
+}
+
+TEST(PlayFeedback, TheMoveArrowShowsBetweenTheTrackedHandsWhenTheyTakeTheMovePose) {
+    Game g;
+    g.headset().useHands();
+    g.frames(3);
+    engine::SceneObject* arrow = g.game.world.findObjectOfType<HandMoveView>()->moveArrow.get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->activeSelf());
+    g.game.state().gameState.setHandsInMovePlayareaPose(true);
+    EXPECT_TRUE(arrow->activeSelf());
+    g.frame();
+    engine::Transform *left = nullptr, *right = nullptr;
+    ASSERT_TRUE(HandTracking::I()->TryGetBone(Hand::left, BoneId::Hand_Middle2, left));
+    ASSERT_TRUE(HandTracking::I()->TryGetBone(Hand::right, BoneId::Hand_Middle2, right));
+    EXPECT_LT(engine::distance(arrow->transform().position(), (left->position() + right->position()) * 0.5f), 1e-4f);
 }
