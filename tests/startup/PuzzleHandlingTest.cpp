@@ -19,6 +19,7 @@
 #include "play/PieceView.h"
 #include "play/RecalibrationService.h"
 #include "core/analytics/Analytics.h"
+#include "core/framework/SceneFinder.h"
 #include "input/Hands.h"
 #include "play/PuzzleLoader.h"
 #include "play/PuzzleMovement.h"
@@ -324,6 +325,20 @@ TEST(PuzzleHandling, TwoHandsDragByTheirMidpointAndTurnByTheLineBetweenThem) {
     }
 }
 
+TEST(PuzzleHandling, KeepingThePuzzleUprightFirstStandsATiltedPuzzleUp) {
+    Handling h;
+    OpenLevel(h, false);
+    engine::Transform& anchor = *h.game.scene.setup->_puzzleMovement->puzzleAnchor;
+    const engine::Quaternion yaw = engine::angleAxis(30, engine::Vec3::up);
+    anchor.setRotation(engine::angleAxis(40, engine::Vec3::right) * yaw);
+    h.game.scene.setup->_puzzleMovement->setRestrictRotationToYAxis(true);
+    EXPECT_LT(engine::angle(anchor.up(), engine::Vec3::up), 0.01f);
+    // The shortest turn: the way it faced about the vertical is kept as near as it can be.
+    EXPECT_LT(engine::angle(engine::projectOnPlane(anchor.forward(), engine::Vec3::up),
+                            engine::projectOnPlane(yaw * engine::Vec3::forward, engine::Vec3::up)),
+              0.01f);
+}
+
 TEST(PuzzleHandling, AHandInTheEditorsCreatingModeNeverMovesThePuzzle) {
     Handling h;
     OpenLevel(h, false);
@@ -614,5 +629,33 @@ TEST(PlayArea, RecenterPutsThePlayAreaBackInFrontOfThePlayerOrOntoTheTableInFron
             EXPECT_TRUE(analytics->sent.empty());
         }
         Analytics::Clear();
+    }
+}
+
+TEST(PlayArea, TheRecentreButtonShowsWhenTheMenuIsFarOffTheGazeUntilItIsWellBackOrHidden) {
+    Handling h;
+    CalibrateAndOpen(h);
+    engine::Transform& menu = SceneFinder::I()->centerMenu()->transform();
+    const engine::Transform& head = *h.game.scene.setup->_player->cameraRig.head;
+    const GameState& game = h.game.state().gameState;
+    h.headset().setHeadPose({{0, 1.6f, 0}, engine::Quaternion(1, 0, 0, 0)});
+    h.game.frame();
+    // The menu stays half a metre ahead of where the head looked first; the head turns.
+    const Vector3 menuAt = head.position() + head.forward() * 0.5f;
+    struct Step {
+        float yaw;
+        bool hidePrompt;
+        bool shown;
+    };
+    const Step steps[] = {{0, false, false},  {60, false, false}, {75, false, true}, {55, false, true},
+                          {45, false, false}, {75, true, false},  {75, false, true}};
+    for (const Step& s : steps) {
+        h.game.state().settings.hideRecenterPrompt.Set(s.hidePrompt, true);
+        h.headset().setHeadPose({{0, 1.6f, 0}, engine::angleAxis(s.yaw, engine::Vec3::up)});
+        menu.setPosition(menuAt);
+        h.game.frame();
+        menu.setPosition(menuAt);
+        h.game.frame();
+        EXPECT_EQ(game.recenterButtonVisible, s.shown) << s.yaw << " " << s.hidePrompt;
     }
 }
