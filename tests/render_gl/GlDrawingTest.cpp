@@ -19,6 +19,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/render_gl/OffscreenGl.h"
+#include "tests/support/GeneratedFiles.h"
 
 using namespace engine;
 
@@ -186,7 +187,8 @@ TEST_F(GlDrawing, ATextureThatDoesNotLoadLogsItsPathAndDrawsTheColour) {
 
 TEST_F(GlDrawing, APngTextureIsDrawnTimesTheMaterialColour) {
     // A picture green on its top half, white below, written as a resource of its own.
-    const std::filesystem::path root = std::filesystem::current_path() / "texture-resources";
+    const tess::ScratchFolder scratch("gl_texture_resources");
+    const std::filesystem::path& root = scratch.path();
     Image picture(4, 4);
     picture.fill({1, 1, 1, 1});
     for (int i = 0; i < 8; ++i) picture.pixels[i * 4] = picture.pixels[i * 4 + 2] = 0;
