@@ -89,17 +89,20 @@ void DesktopView::Show(engine::World& world, const GameScene& scene, platform::S
     camera->nearClipPlane = 0.02f;
     camera->fieldOfView = 50;
     camera->backgroundColor = {0.08f, 0.09f, 0.12f, 1};
-    // In front of the puzzle (its -z side), a little above and to the side, far enough back
-    // for the whole of it to fit; its size measured along the grid's own axes.
-    const glm::mat3 toGrid = glm::mat3_cast(glm::inverse(gridPlace.rotation()));
+    // On the player's side of the puzzle, as the head sees it, a little above and to the
+    // side, far enough back for the whole of it to fit; its size measured across that view.
+    const engine::Vector3 target = box.center;
+    engine::Vector3 ahead = target - head->position();
+    ahead.y = 0;
+    const engine::Quaternion facing = engine::lookRotation(ahead, engine::Vec3::up);
+    const glm::mat3 toView = glm::mat3_cast(glm::inverse(facing));
     engine::Vector3 size{0.f};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) size[r] += std::abs(toGrid[c][r]) * box.extents[c];
+        for (int c = 0; c < 3; ++c) size[r] += std::abs(toView[c][r]) * box.extents[c];
     const float tanHalf = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.f);
     const float fit = std::max(size.x / (tanHalf * camera->aspect()), size.y / tanHalf);
-    const engine::Vector3 target = box.center;
     const engine::Vector3 eye =
-        target + gridPlace.rotation() * engine::normalized(engine::Vector3(0.12f, 0.4f, -1.f)) * (fit * 1.15f + size.z);
+        target + facing * engine::normalized(engine::Vector3(0.12f, 0.4f, -1.f)) * (fit * 1.15f + size.z);
     // The headset poses the head every frame, so the view is where the simulated head is
     // put, in the rig's tracking space.
     const engine::Quaternion look = engine::lookRotation(target - eye);
@@ -109,6 +112,6 @@ void DesktopView::Show(engine::World& world, const GameScene& scene, platform::S
                          space ? glm::inverse(space->rotation()) * look : look});
     // The sun over the viewer's shoulder.
     auto& sun = world.createObject("DesktopSun").addComponent<engine::Light>();
-    sun.transform().setRotation(gridPlace.rotation() * engine::euler(50, -30, 0));
+    sun.transform().setRotation(facing * engine::euler(50, -30, 0));
     engine::Graphics::of(world).settings().ambientLight = {0.35f, 0.35f, 0.4f, 1};
 }

@@ -51,6 +51,20 @@ std::string statedDifficulty(const Json& bounds, double d) {
     return name;
 }
 
+// The built-ins are shown turned so that their +x side faces the player (the title and
+// credits puzzles toward the menu, the intro ones ahead of the calibrated place), while
+// shapes are drawn with their front toward -z: a quarter turn about the vertical carries
+// that front to +x and keeps letters reading left to right, unmirrored.
+void turnFrontToPlusX(PuzzleDocument& d) {
+    int maxZ = 0;
+    for (const Voxel& v : d.grid) maxZ = std::max(maxZ, v.z);
+    auto turn = [maxZ](VoxelList& voxels) {
+        for (Voxel& v : voxels) v = {maxZ - v.z, v.y, v.x};
+    };
+    turn(d.grid);
+    for (GeneratedPiece& piece : d.pieces) turn(piece.segments);
+}
+
 // Pieces bottom first, so the spawn order and the rising chord follow the build-up. The
 // difficulty is measured on this order, the one the puzzle file keeps.
 void bottomFirst(std::vector<VoxelList>& pieces) {
@@ -322,6 +336,8 @@ bool ContentBuilder::build(const std::string& only, std::ostream& report) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+    for (Job& j : jobs)
+        if (j.ok && j.set == sets.size()) turnFrontToPlusX(j.built.document);
 
     // A stage is played from its easiest level up: its levels in the order of their D (the
     // catalogue's order among equals), and each takes the chord of its place.
