@@ -9,7 +9,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "play/PieceView.h"
 
 bool DropShadowPositioner::Passthrough() {
@@ -56,7 +56,7 @@ void DropShadowPositioner::onFrame() {
         startRoutine(WaitAndRecalcBounds());
         _dirty = false;
     }
-    engine::Renderer* image = renderer.get();
+    engine::SpriteRenderer* image = renderer.get();
     if (!image) return;
     if (!Passthrough()) {
         Show(false);
@@ -67,11 +67,9 @@ void DropShadowPositioner::onFrame() {
         Show(false);
         return;
     }
-    if (engine::Material* m = image->material()) {
-        engine::Color c = m->color();
-        c.a = Opacity(d);
-        m->setColor(c);
-    }
+    engine::Color c = image->color();
+    c.a = Opacity(d);
+    image->setColor(c);
     Show(true);
     FaceDown();
     const engine::Vector3 p = transform().position();
@@ -91,14 +89,14 @@ float DropShadowPositioner::GetDistToFloor() {
 }
 
 void DropShadowPositioner::FaceDown() {
-    engine::Renderer* image = renderer.get();
+    engine::SpriteRenderer* image = renderer.get();
     if (!image) return;
     engine::Transform& t = image->transform();
     t.setRotation(engine::fromToRotation(t.forward(), engine::Vec3::down) * t.rotation());
 }
 
 void DropShadowPositioner::Show(bool shown) {
-    if (engine::Renderer* image = renderer.get(); image && image->enabled() != shown) image->setEnabled(shown);
+    if (engine::SpriteRenderer* image = renderer.get(); image && image->enabled() != shown) image->setEnabled(shown);
 }
 
 // Waiting by sibling index spreads the measuring of pieces changed in one frame.
@@ -109,5 +107,5 @@ engine::Routine DropShadowPositioner::WaitAndRecalcBounds() {
     _bounds = p->GetBounds();
     transform().setPosition(_bounds.center);
     const float l = engine::magnitude(_bounds.size());
-    if (engine::Renderer* image = renderer.get()) image->transform().setLocalScale({l, l, 1.0f});
+    if (engine::SpriteRenderer* image = renderer.get()) image->transform().setLocalScale({l, l, 1.0f});
 }

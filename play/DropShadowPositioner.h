@@ -17,7 +17,7 @@
 class PieceSegment;
 class PieceView;
 namespace engine {
-class Renderer;
+class SpriteRenderer;
 }
 
 class DropShadowPositioner : public StateBehaviour {
@@ -25,7 +25,7 @@ public:
     static constexpr float MaxOpacity = 0.65f;
     static constexpr float HeightAboveFloor = 0.0075f;
 
-    engine::Ref<engine::Renderer> renderer;  // the shadow image; its forward axis is its back
+    engine::Ref<engine::SpriteRenderer> renderer;  // the shadow image; its forward axis is its back
     engine::Ref<PieceView> piece;
     // Scene settings.
     std::uint32_t floor = 0;

@@ -42,6 +42,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/math/Scalar.h"
 #include "input/Calibration.h"
 #include "interaction/AutoPlane.h"
@@ -164,11 +165,9 @@ void StoreTemplates(engine::World& world, const engine::MaterialPtr& gridMateria
     // on the hovering controller. It is held by a fixed joint: it follows the hand exactly,
     // breaks free when pushed hard into something, and is thrown with the hand's own
     // velocity (in m/s) and turn (degrees per second to the body's radians per second).
-    const auto quad = std::make_shared<engine::Mesh>(engine::primitives::quad());
-    auto shadowMaterial = std::make_shared<engine::Material>("Transparent", "DropShadow");
-    shadowMaterial->setColor({1, 1, 1, 1});
-    shadowMaterial->setTexture(engine::Material::kMainTexture, "Textures/DropShadow");  // drawn by shadowgen
-    t.add("Piece", [quad, shadowMaterial](engine::SceneObject& root) {
+    // One material for every shadow: each fades by its own sprite colour.
+    const auto shadowMaterial = std::make_shared<engine::Material>(engine::SpriteRenderer::kShader, "DropShadow");
+    t.add("Piece", [shadowMaterial](engine::SceneObject& root) {
         PieceView& view = root.addComponent<PieceView>();
         view.rigidBody = &root.addComponent<engine::Rigidbody>();
         view.rigidBody->setUseGravity(false);
@@ -206,11 +205,11 @@ void StoreTemplates(engine::World& world, const engine::MaterialPtr& gridMateria
         DropShadowPositioner& shadow = shadowObject.addComponent<DropShadowPositioner>();
         shadow.piece = &view;
         shadow.floor = root.world().layers().mask({"Floor"});
-        engine::SceneObject& image = shadowObject.createChild("Image");
-        image.addComponent<engine::MeshFilter>().setSharedMesh(quad);
-        shadow.renderer = &image.addComponent<engine::MeshRenderer>();
-        shadow.renderer->setSharedMaterial(shadowMaterial);
-        shadow.renderer->setEnabled(false);
+        engine::SpriteRenderer& image = shadowObject.createChild("Image").addComponent<engine::SpriteRenderer>();
+        image.setSharedMaterial(shadowMaterial);
+        image.setSprite("Textures/DropShadow");  // drawn by shadowgen
+        image.setEnabled(false);
+        shadow.renderer = &image;
     });
     // A segment: its cube, the solid box it collides with and the larger grab trigger.
     const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());

@@ -13,7 +13,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "play/DropShadowPositioner.h"
 #include "play/PieceCollection.h"
 
@@ -29,7 +29,8 @@ struct ShadowWorld : PlayWorld {
     Tessorin::Piece model;
     PieceView* piece = nullptr;
     DropShadowPositioner* shadow = nullptr;
-    engine::MeshRenderer* image = nullptr;
+    engine::SpriteRenderer* image = nullptr;
+    std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>(engine::SpriteRenderer::kShader, "Shadow");
 
     explicit ShadowWorld(bool passthrough) {
         state.settings.passthrough.Set(passthrough, true);
@@ -45,9 +46,10 @@ struct ShadowWorld : PlayWorld {
         piece->AddSegment({0, 0, 0}, {0, 0, 0}, false);
         engine::SceneObject& shadowObject = piece->object().createChild("DropShadow");
         shadow = &shadowObject.addComponent<DropShadowPositioner>();
-        image = &shadowObject.createChild("Image").addComponent<engine::MeshRenderer>();
-        image->setSharedMaterial(std::make_shared<engine::Material>("Transparent", "Shadow"));
-        image->sharedMaterial()->setColor({0, 0, 0, 1});
+        image = &shadowObject.createChild("Image").addComponent<engine::SpriteRenderer>();
+        image->setSharedMaterial(material);
+        image->setSprite("Textures/Shadow");
+        image->setColor({0.1f, 0.2f, 0.3f, 1});
         shadow->renderer = image;
         shadow->piece = piece;
         shadow->floor = world.layers().mask({"Floor"});
@@ -64,7 +66,7 @@ struct ShadowWorld : PlayWorld {
         shadow->transform().setPosition({0.2f, height, 0.1f});
         frames(1);
     }
-    float Alpha() const { return image->sharedMaterial()->color().a; }  // the image's own copy
+    float Alpha() const { return image->color().a; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(1.0f / 60);
     }
@@ -87,6 +89,13 @@ TEST(DropShadow, TheImageLiesJustAboveTheSurfaceAndFadesWithHeight) {
         ASSERT_EQ(w.image->enabled(), c.shown);
         if (!c.shown) continue;
         EXPECT_NEAR(w.Alpha(), c.alpha, 1e-4f);
+        // It fades by the sprite's own colour, keeping its tint, and leaves the material
+        // the shadows share alone.
+        EXPECT_EQ(w.image->color().r, 0.1f);
+        EXPECT_EQ(w.image->color().b, 0.3f);
+        EXPECT_FALSE(w.image->hasOwnMaterial());
+        EXPECT_EQ(w.image->sharedMaterial(), w.material);
+        EXPECT_EQ(w.material->color(), engine::Colors::white);
         EXPECT_TRUE(Near(w.image->transform().position(), {0.2f, 0.8f + 0.0075f, 0.1f}));
         EXPECT_TRUE(Near(w.image->transform().forward(), engine::Vec3::down));
     }
