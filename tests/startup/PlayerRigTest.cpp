@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/framework/SceneFinder.h"
-#include "core/state/ScriptDefine.h"
 #include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -110,11 +109,13 @@ TEST(PlayerRig, TheMockHandFollowsTheMouseRayNoFurtherThanItsReach) {
     {
         platform::SimulatedPlatform sim;
         engine::log::Capture quiet;
-        StartupWorld game([](::Setup&) { ScriptDefine::SetMockVR(true); });
+        StartupWorld game([](::Setup&) {}, true);
         game.frames(5);
         ASSERT_TRUE(game.finished());
         MockHandMover* mover = game.world.findObjectOfType<MockHandMover>();
         ASSERT_NE(mover, nullptr);
+        // The mock rig: the right hand rides on the mock hand.
+        ASSERT_EQ(game.player->hands->GetHand(Hand::right).handRoot->parent(), &mover->transform());
         const engine::Transform& head = *game.player->cameraRig.head;
         engine::Camera& camera = *game.player->cameraRig.camera;
         // A wall straight ahead of the head, first 0.8 m away, then 3 m.
