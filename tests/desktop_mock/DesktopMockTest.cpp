@@ -24,6 +24,7 @@
 #include "play/PieceCollection.h"
 #include "play/PieceView.h"
 #include "tests/core/StartupWorld.h"
+#include "tests/platform_desktop/SdlEvents.h"
 
 namespace {
 
@@ -52,23 +53,11 @@ protected:
     // The mouse to where `world` shows on the screen (SDL counts rows from the top).
     void mouseOver(const engine::Vector3& world) {
         const engine::Vector3 screen = game->player->cameraRig.camera->worldToScreenPoint(world);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = window->id();
-        e.motion.x = lastX = static_cast<int>(screen.x);
-        e.motion.y = lastY = window->height() - static_cast<int>(screen.y);
-        push(e);
+        lastX = static_cast<int>(screen.x);
+        lastY = window->height() - static_cast<int>(screen.y);
+        push(tess::MouseMotionEvent(window->id(), lastX, lastY));
     }
-    void rightButton(bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = window->id();
-        e.button.button = SDL_BUTTON_RIGHT;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = lastX;
-        e.button.y = lastY;
-        push(e);
-    }
+    void rightButton(bool down) { push(tess::MouseButtonEvent(window->id(), SDL_BUTTON_RIGHT, down, lastX, lastY)); }
     void frame() {
         driver->pump();
         platform::installed<platform::HeadsetBackend>().update(kDt);

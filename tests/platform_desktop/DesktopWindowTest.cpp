@@ -19,6 +19,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "platform/desktop/DesktopDriver.h"
+#include "tests/platform_desktop/SdlEvents.h"
 
 using namespace engine;
 
@@ -48,24 +49,8 @@ protected:
     }
 
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    void motion(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = window->id();
-        e.motion.x = x;
-        e.motion.y = y;
-        push(e);
-    }
-    void button(Uint8 which, bool down, int x, int y) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = window->id();
-        e.button.button = which;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        push(e);
-    }
+    void motion(int x, int y) { push(tess::MouseMotionEvent(window->id(), x, y)); }
+    void button(Uint8 which, bool down, int x, int y) { push(tess::MouseButtonEvent(window->id(), which, down, x, y)); }
     void windowEvent(SDL_WindowEventID what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
