@@ -1,6 +1,7 @@
 #include "scene/PlayerRig.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -261,13 +262,14 @@ PlayerRig PlayerRig::Build(engine::World& world) {
     engine::SceneObject& moveArrow = world.createObject("HandMoveArrow");
     const auto cube = std::make_shared<engine::Mesh>(engine::primitives::cube());
     const auto arrowMaterial = std::make_shared<engine::Material>("Unlit", "HandMoveArrow");
-    for (const auto& [at, size] : {std::pair{engine::Vector3(0, 0, 0), engine::Vector3(0.004f, 0.004f, 0.05f)},
-                                   std::pair{engine::Vector3(0, 0, 0.03f), engine::Vector3(0.02f, 0.004f, 0.012f)}}) {
-        engine::SceneObject& part = moveArrow.createChild("Part");
-        part.transform().setLocalPosition(at);
-        part.transform().setLocalScale(size);
-        part.addComponent<engine::MeshFilter>().setSharedMesh(cube);
-        part.addComponent<engine::MeshRenderer>().setSharedMaterial(arrowMaterial);
+    for (const auto& [name, at, size] :
+         {std::tuple{"Shaft", engine::Vector3(0, 0, 0), engine::Vector3(0.004f, 0.004f, 0.05f)},
+          std::tuple{"Head", engine::Vector3(0, 0, 0.03f), engine::Vector3(0.02f, 0.004f, 0.012f)}}) {
+        engine::SceneObject& block = moveArrow.createChild(name);
+        block.transform().setLocalPosition(at);
+        block.transform().setLocalScale(size);
+        block.addComponent<engine::MeshFilter>().setSharedMesh(cube);
+        block.addComponent<engine::MeshRenderer>().setSharedMaterial(arrowMaterial);
     }
     HandMoveView& moveView = world.createObject("HandMoveView").addComponent<HandMoveView>();
     moveView.moveArrow = &moveArrow;
