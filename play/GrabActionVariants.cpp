@@ -24,6 +24,14 @@ void RemoveJoint(engine::Ref<engine::Joint>& joint) {
     joint = nullptr;
 }
 
+// A joint still tied to its body holds until the next physics step, which takes it off; a
+// loose one goes at once.
+void ReleaseJoint(engine::Ref<engine::Joint>& joint, bool& releasedLastFrame) {
+    engine::Joint* j = joint.get();
+    releasedLastFrame = j && j->connectedBody();
+    if (!releasedLastFrame) RemoveJoint(joint);
+}
+
 // A joint on `object` tying it to `hand`, anchored where the hand body is.
 template <class J>
 J& AddJoint(engine::SceneObject& object, engine::Rigidbody& hand) {
@@ -56,13 +64,7 @@ void GrabActionFixedJoint::DoGrab(const Tessorin::InteractionData& data) {
 }
 
 void GrabActionFixedJoint::DoRelease(const Tessorin::InteractionData&) {
-    engine::Joint* j = _joint.get();
-    if (j && j->connectedBody()) {
-        _releasedLastFrame = true;
-        return;
-    }
-    RemoveJoint(_joint);
-    _releasedLastFrame = false;
+    ReleaseJoint(_joint, _releasedLastFrame);
 }
 
 void GrabActionFixedJoint::onJointBreak(float) {
@@ -169,13 +171,7 @@ void GrabActionStatic::DoGrab(const Tessorin::InteractionData& data) {
 }
 
 void GrabActionStatic::DoRelease(const Tessorin::InteractionData&) {
-    engine::Joint* j = _joint.get();
-    if (j && j->connectedBody()) {
-        _releasedLastFrame = true;
-        return;
-    }
-    RemoveJoint(_joint);
-    _releasedLastFrame = false;
+    ReleaseJoint(_joint, _releasedLastFrame);
 }
 
 void GrabActionStatic::onPhysicsStep() {
